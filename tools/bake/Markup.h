@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace twinpath::bake {
+
+/// The pieces of `text` between separators, trimmed, without the empty ones.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+/// The value of an attribute on the root element of an SVG document.
+std::optional<std::string> RootAttribute(std::string_view svg, std::string_view name);
+
+/// Throws unless all of `text` is a number.
+double ParseNumber(std::string_view text);
+
+}  // namespace twinpath::bake
