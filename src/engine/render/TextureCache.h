@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/host/Display.h"
+#include "engine/render/Picture.h"
+
+namespace twinpath {
+
+/// Keeps the pictures in use on the display. Small ones are packed onto shared pages as they turn up, so that
+/// a screen's slabs, tiles and letters go out in a few draw calls; scenes get a texture of their own.
+class TextureCache {
+ public:
+  /// Where a picture lies: its bottom-left corner, and the way from there to its top right.
+  struct Place {
+    TextureId texture = 0;
+    Vec2 uvOrigin{};
+    Vec2 uvSpan{};
+  };
+
+  explicit TextureCache(Display& display) : display_(display) {}
+  TextureCache(const TextureCache&) = delete;
+  ~TextureCache();
+
+  /// Lets go of what has not been drawn for a while, and starts the pages afresh once they overflow.
+  void BeginFrame();
+  Place Find(const Picture& picture, int halvings);
+  /// True when a texture has got new pixels since `BeginFrame`.
+  bool Changed() const { return changed_; }
+
+ private:
+  struct Shelf {
+    int top, height, used;
+  };
+  struct Page {
+    TextureId texture;
+    std::vector<Shelf> shelves;
+    std::optional<Vec2Int> Reserve(Vec2Int size);
+  };
+  struct Large {
+    Place place;
+    int idleFrames = 0;
+  };
+
+  Place Pack(const Bitmap& pixels);
+  Place KeepApart(const Bitmap& pixels);
+  void DropPages();
+
+  Display& display_;
+  std::vector<Page> pages_;
+  std::unordered_map<uint64_t, Place> packed_;
+  std::unordered_map<uint64_t, Large> large_;
+  size_t pageAllowance_ = 1;
+  bool justDropped_ = false;
+  bool changed_ = false;
+};
+
+}  // namespace twinpath
