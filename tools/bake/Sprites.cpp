@@ -45,12 +45,28 @@ std::string FillIn(std::string svg, std::string_view values) {
 
 void Sprites::AddSvg(const std::string& name, const fs::path& source, const std::string& svg) {
   const auto variants = RootAttribute(svg, "data-variants");
-  if (!variants) return AddDrawing(name, source, svg);
+  if (!variants) return AddDrawing(name, source, EmbedPictures(svg));
   for (const std::string& variant : Split(*variants, ';')) {
     const size_t colon = variant.find(':');
     if (colon == std::string::npos) throw std::runtime_error("the variant \"" + variant + "\" has no name");
-    AddDrawing(name + variant.substr(0, colon), source, FillIn(svg, variant.substr(colon + 1)));
+    AddDrawing(name + variant.substr(0, colon), source,
+               EmbedPictures(FillIn(svg, variant.substr(colon + 1))));
   }
+}
+
+std::string Sprites::EmbedPictures(std::string svg) const {
+  constexpr std::string_view kOpening = "<image href=\"picture:";
+  constexpr std::string_view kClosing = "\"/>";
+  for (size_t at = svg.find(kOpening); at != std::string::npos; at = svg.find(kOpening, at)) {
+    const size_t start = at + kOpening.size();
+    const std::string name = svg.substr(start, svg.find(kClosing, start) - start);
+    const auto known = index_.find(name);
+    if (known == index_.end() || known->second.svg.empty()) {
+      throw std::runtime_error("it embeds \"" + name + "\", which is not a drawing that comes before it");
+    }
+    svg.replace(at, kOpening.size() + name.size() + kClosing.size(), known->second.svg);
+  }
+  return svg;
 }
 
 void Sprites::AddDrawing(const std::string& name, const fs::path& source, const std::string& svg) {
@@ -62,14 +78,14 @@ void Sprites::AddDrawing(const std::string& name, const fs::path& source, const 
     RunProgram({"rsvg-convert", "--width", pixels(width), "--height", pixels(height), "--output", output},
                EmbedEmoji(svg));
   };
-  Add(name, {width, height, Slice(svg, width, height)}, {source, FingerprintOf({svg}), draw});
+  Add(name, {width, height, Slice(svg, width, height), {}, svg}, {source, FingerprintOf({svg}), draw});
 }
 
 void Sprites::AddEmoji(const std::string& name, const fs::path& source, const std::string& emoji) {
   if (const auto known = index_.find(name); known != index_.end() && known->second.emoji == emoji) return;
   constexpr double kSide = kEmojiPixels / kPixelsPerUnit;
   const auto draw = [emoji](const fs::path& output) { WriteFile(output, EmojiPng(emoji)); };
-  Add(name, {kSide, kSide, {}, emoji}, {source, FingerprintOf({emoji}), draw});
+  Add(name, {kSide, kSide, {}, emoji, {}}, {source, FingerprintOf({emoji}), draw});
 }
 
 void Sprites::Add(const std::string& name, Entry entry, Job job) {
