@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/tween/Tweens.h"
 
 namespace twinpath {
 namespace {
@@ -60,6 +61,7 @@ void Application::Step(float seconds) {
   DeliverMessages();
   input_->Dispatch();
   scene_->Update(seconds);
+  Tweens::Step(seconds);
   scene_->FinishFrame();
   store_->Commit();
 }
