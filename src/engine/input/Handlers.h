@@ -19,6 +19,8 @@ struct PointerEvent {
 
 class PressHandler {
  public:
+  /// False for a control that is switched off. Events reach it all the same; this is for those who ask.
+  virtual bool TakesPresses() const { return true; }
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
   /// After `OnPointerUp`, when the pointer went up where it went down.

@@ -19,11 +19,10 @@ TextureCache::~TextureCache() {
 
 void TextureCache::BeginFrame() {
   changed_ = false;
-  std::erase_if(large_, [this](auto& entry) {
-    if (++entry.second.idleFrames <= kIdleFramesAllowed) return false;
-    display_.DestroyTexture(entry.second.place.texture);
-    return true;
-  });
+  for (auto& [key, large] : large_) {
+    if (++large.idleFrames > kIdleFramesAllowed) display_.DestroyTexture(large.place.texture);
+  }
+  std::erase_if(large_, [](const auto& entry) { return entry.second.idleFrames > kIdleFramesAllowed; });
 
   // Pictures spread over two pages cost a draw call at every change of page. Unless one frame alone needs
   // that many pages, most of what they hold belongs to screens long gone.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+/// Where things live on a Linux desktop.
+namespace twinpath::Folders {
+
+/// The baked assets: beside the program in a build, below `share/` once installed.
+std::filesystem::path Assets();
+/// The save, the event logs and the downloads.
+std::filesystem::path UserData();
+std::filesystem::path UserSettingsFile();
+
+}  // namespace twinpath::Folders

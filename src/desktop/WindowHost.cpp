@@ -1,0 +1,118 @@
+#include "desktop/WindowHost.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "desktop/SdlInput.h"
+#include "desktop/SdlPointer.h"
+#include "engine/Application.h"
+#include "engine/render/Renderer.h"
+
+namespace twinpath {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kFrame = std::chrono::microseconds(16'667);
+/// After a stall the game slows down rather than jumps, so the player loses no time on the level's clock.
+constexpr float kLongestStep = 0.1f;
+constexpr int kBackgroundWaitMilliseconds = 500;
+
+std::string DeviceLanguage() {
+  const SdlPointer<SDL_Locale> locales(SDL_GetPreferredLocales());
+  return locales && locales->language && std::string_view(locales->language) == "zh" ? "ChineseSimplified"
+                                                                                     : "English";
+}
+
+}  // namespace
+
+WindowHost::WindowHost(const HostOptions& options)
+    : DesktopHost(options),
+      display_(std::make_shared<SdlDisplay>(SdlDisplay::Kind::OnScreen, options.windowSize)) {
+  display_->SetTitle(info_.productName, info_.assetsFolder / "pictures/Kit/AppIcon.png");
+  info_.canvasSize = display_->Points().canvas;
+  info_.language = DeviceLanguage();
+  Provide<Display>(display_);
+}
+
+void WindowHost::Run(Application& app) {
+  Clock::time_point lastFrame = Clock::now();
+  while (!app.IsQuitting()) {
+    SDL_Event event;
+    if (app.IsPaused()) {
+      if (SDL_WaitEventTimeout(&event, kBackgroundWaitMilliseconds)) Handle(event, app);
+      lastFrame = Clock::now();
+      continue;
+    }
+    while (SDL_PollEvent(&event)) Handle(event, app);
+    if (app.IsPaused()) continue;
+
+    const Clock::time_point now = Clock::now();
+    app.Step(std::min(std::chrono::duration<float>(now - lastFrame).count(), kLongestStep));
+    lastFrame = now;
+
+    Renderer& renderer = app.GetRenderer();
+    const bool draw = renderer.Compose(app.Root()) || mustRedraw_;
+    mustRedraw_ = false;
+    if (draw) display_->Present(renderer.Frame());
+    // A drawn frame stops short of its time, so that the display's own beat, where there is one, sets the
+    // pace.
+    std::this_thread::sleep_until(now + (draw ? kFrame - std::chrono::milliseconds(1) : kFrame));
+  }
+  app.Close();
+}
+
+void WindowHost::Handle(const SDL_Event& event, Application& app) {
+  if (event.type == SDL_QUIT) return app.Quit();  // SDL reports SIGINT and SIGTERM this way too
+  if (event.type != SDL_WINDOWEVENT) return ForwardInput(event, display_->Points(), app.GetInput());
+
+  mustRedraw_ = true;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return app.SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return app.SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return app.SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return app.SetFocused(false);
+  }
+}
+
+DateTime WindowHost::Now() const {
+  const double now = UnixTime();
+  const auto wholeSeconds = static_cast<time_t>(now);
+  tm local{};
+  localtime_r(&wholeSeconds, &local);
+  return DateTime().AddSeconds(now + local.tm_gmtoff);
+}
+
+double WindowHost::UnixTime() const {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+uint32_t WindowHost::Seed() const { return std::random_device()(); }
+
+void WindowHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
+std::string WindowHost::Clipboard() const { return SdlPointer<char>(SDL_GetClipboardText()).get(); }
+
+void WindowHost::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+bool WindowHost::IsConnected() const {
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return false;
+  bool connected = false;
+  for (const ifaddrs* i = interfaces; i; i = i->ifa_next) {
+    const bool hasAddress =
+        i->ifa_addr && (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
+    connected |= hasAddress && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(interfaces);
+  return connected;
+}
+
+}  // namespace twinpath

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/HeadlessHost.h"
+#include "engine/Application.h"
+
+namespace twinpath {
+
+/// Something that the driver was asked to do and could not, such as tapping a button that is covered.
+class DriveError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+  HostOptions host;
+  DateTime now{2026, 3, 4, 12};
+  uint32_t seed = 1;
+  /// When false the scene stays empty, for trying out a piece of the engine.
+  bool startGame = true;
+  /// Called for each new host before the game starts on it, to replace services.
+  std::function<void(HeadlessHost&)> prepareHost;
+};
+
+/// Plays the real game without a window, at 1/60 s a frame and as fast as it can. The game starts with the
+/// first frame, so the store can be prepared until then. Points are pixels of the window, from the top left.
+class Driver {
+ public:
+  static constexpr float kFrameSeconds = 1.f / 60;
+
+  /// A control that a tap would reach, and where.
+  struct Control {
+    std::string path;
+    Vec2 point;
+  };
+
+  explicit Driver(DriverOptions options);
+  /// Closes the game as its window would.
+  ~Driver();
+
+  HeadlessHost& GetHost() { return *host_; }
+  /// The key-value store as JSON: a number or a text, null when absent. Other values are stored as the game
+  /// stores them: a bool as 1 or 0, a list or an object as its text.
+  Json Get(std::string_view key) const;
+  void Set(std::string_view key, const Json& value);
+
+  void Step();
+  /// Replies from HTTP servers are waited for in real time.
+  void Wait(float seconds);
+  /// False when `done` did not come true within that much game time.
+  bool WaitUntil(const std::function<bool()>& done, float seconds = 20);
+
+  void Tap(Vec2 point);
+  /// Taps the control whose path ends in `name`, waiting a moment for it to come within reach.
+  void Tap(std::string_view name);
+  void Drag(const std::vector<Vec2>& points);
+  void Back();
+  void Type(std::string text);
+
+  void Background();
+  void Foreground();
+  void SetClock(DateTime now) { host_->SetNow(now); }
+  /// Closes the game as its window would, and launches it again on the same save and clock.
+  void Restart();
+
+  std::vector<Control> Controls() const;
+  /// Where a tap would reach the control whose path ends in `name`.
+  std::optional<Vec2> FindControl(std::string_view name) const;
+  /// The topmost active node whose path ends in `name`.
+  Node* FindNode(std::string_view name) const;
+  /// The middle of a node, as a point to tap.
+  Vec2 PointOf(const Node& node) const;
+  void Shot(const std::filesystem::path& file);
+
+ private:
+  void Launch();
+  void Close();
+  Vec2 ToWorld(Vec2 point) const;
+  std::optional<Vec2> Reach(Node& node) const;
+
+  DriverOptions options_;
+  std::unique_ptr<HeadlessHost> host_;
+  std::unique_ptr<Application> app_;
+  bool started_ = false;
+};
+
+}  // namespace twinpath
