@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 
 namespace twinpath {
 
@@ -15,6 +16,7 @@ void AddEngineComponents(ComponentRegistry& registry) {
   registry.Add<Image>("Image");
   registry.Add<Mask>("Mask");
   registry.Add<RawImage>("RawImage");
+  registry.Add<Text>("Text");
 }
 
 }  // namespace twinpath

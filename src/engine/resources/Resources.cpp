@@ -6,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/data/Serial.h"
+#include "engine/text/Font.h"
 
 namespace twinpath {
 namespace {
@@ -51,6 +52,14 @@ std::vector<const Sprite*> Resources::FindAtlas(std::string_view path) {
     atlas.push_back(FindSprite(entry->first));
   }
   return atlas;
+}
+
+const Font* Resources::FindFont(std::string_view path) {
+  if (const auto known = fonts_.find(path); known != fonts_.end()) return known->second.get();
+  const std::optional<std::string> definition = FindText(path);
+  if (!definition) return nullptr;
+  auto font = std::make_shared<Font>(Json::Parse(*definition), folder_ / "fonts");
+  return fonts_.emplace(path, std::move(font)).first->second.get();
 }
 
 const Template* Resources::FindTemplate(std::string_view path) {

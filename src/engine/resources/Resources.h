@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/scene/Template.h"
 
 namespace twinpath {
+
+class Font;
 
 /// The shipped content, by resource path: a path below the baked folder's kind, without an extension.
 /// What does not exist gives nothing; what exists but is faulty throws `DataError`.
@@ -22,6 +25,7 @@ class Resources {
   const Sprite* FindSprite(std::string_view path);
   /// Every sprite below `path`; empty when there is no such atlas.
   std::vector<const Sprite*> FindAtlas(std::string_view path);
+  const Font* FindFont(std::string_view path);
   const Template* FindTemplate(std::string_view path);
   /// The paths of all templates, for tools and tests.
   std::vector<std::string> TemplatePaths() const;
@@ -32,6 +36,7 @@ class Resources {
   std::filesystem::path folder_;
   std::map<std::string, Json, std::less<>> pictureIndex_;
   std::map<std::string, Sprite, std::less<>> sprites_;
+  std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts_;
   std::map<std::string, std::optional<Template>, std::less<>> templates_;
 };
 
