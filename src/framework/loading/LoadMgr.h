@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/data/Serial.h"
+#include "engine/scene/Component.h"
+
+namespace twinpath {
+class Sprite;
+}
+
+/// Content by resource path. What is missing is logged and gives nothing. A text or table in the data folder,
+/// where downloads go, is preferred to the shipped one.
+namespace twinpath::LoadMgr {
+
+/// The data folder's `file` + `type`, or else the shipped text `file`.
+std::optional<std::string> LoadText(std::string_view file, std::string_view type);
+
+/// Gives `read` the downloaded table; when there is none, or `read` throws `DataError`, the shipped one.
+void ReadTable(std::string_view file, const std::function<void(const Json&)>& read);
+
+/// The table as a `T`. A downloaded one that does not parse, or for which `check` returns false or throws
+/// `DataError`, gives way to the shipped one. A shipped one that is faulty throws `DataError`.
+template <class T>
+std::optional<T> LoadJson(std::string_view file,
+                          const std::type_identity_t<std::function<bool(const T&)>>& check = {}) {
+  std::optional<T> result;
+  ReadTable(file, [&](const Json& json) {
+    T table = FromJson<T>(json);
+    if (check && !check(table)) throw DataError("the table breaks its rules");
+    result = std::move(table);
+  });
+  return result;
+}
+
+/// A shipped `Sprite`, `Template` or `Font`.
+template <class T>
+const T* Load(std::string_view file);
+
+/// Builds the template as the last child of `parent`.
+Node* LoadRes(std::string_view file, Node& parent);
+
+/// The same, giving the `T` that the template's root is known to have.
+template <class T>
+T* LoadRes(std::string_view file, Node& parent) {
+  Node* node = LoadRes(file, parent);
+  return node ? &node->Get<T>() : nullptr;
+}
+
+const Sprite* LoadSprite(std::string_view file);
+
+/// A sprite of an atlas, which is loaded at the first request and then kept.
+const Sprite* LoadAtlasSprite(std::string_view atlasPath, std::string_view spriteName);
+/// The same for an atlas that is loaded already; of any other, nothing.
+const Sprite* FindSpriteFormBuffer(std::string_view atlasPath, std::string_view spriteName);
+const Sprite* SpriteFormAtlas(std::span<const Sprite* const> atlas, std::string_view spriteName);
+void LoadAtlas(std::string_view atlasPath);
+void DeleteAtlas(std::string_view atlasPath);
+
+}  // namespace twinpath::LoadMgr
