@@ -8,6 +8,7 @@ namespace twinpath::bake {
 namespace {
 
 constexpr size_t kNowhere = std::string_view::npos;
+constexpr char kNameEnd[] = " \t\r\n/>";
 
 std::string_view Trim(std::string_view text) {
   constexpr char kSpace[] = " \t\r\n";
@@ -34,20 +35,33 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
-std::optional<std::string> RootAttribute(std::string_view svg, std::string_view name) {
-  constexpr std::string_view kRoot = "<svg";
-  size_t at = svg.find(kRoot);
-  if (at == kNowhere) throw std::runtime_error("it has no <svg> element");
-  at += kRoot.size();
+std::vector<std::string_view> Elements(std::string_view markup, std::string_view tag) {
+  const std::string opening = '<' + std::string(tag);
+  std::vector<std::string_view> elements;
+  for (size_t at = markup.find(opening); at != kNowhere; at = markup.find(opening, at + 1)) {
+    const std::string_view element = markup.substr(at);
+    if (element.find_first_of(kNameEnd) == opening.size()) elements.push_back(element);
+  }
+  return elements;
+}
+
+std::optional<std::string> Attribute(std::string_view element, std::string_view name) {
+  size_t at = element.find_first_of(kNameEnd);
   while (true) {
-    const size_t equals = svg.find_first_of("=>", at);
-    if (equals == kNowhere || svg[equals] == '>') return std::nullopt;
-    const size_t open = svg.find_first_of("\"'", equals);
-    const size_t close = open == kNowhere ? kNowhere : svg.find(svg[open], open + 1);
-    if (close == kNowhere) throw std::runtime_error("an attribute of its <svg> element lacks a quote");
-    if (Trim(svg.substr(at, equals - at)) == name) return std::string(svg.substr(open + 1, close - open - 1));
+    const size_t equals = element.find_first_of("=>", at);
+    if (equals == kNowhere || element[equals] == '>') return std::nullopt;
+    const size_t open = element.find_first_of("\"'", equals);
+    const size_t close = open == kNowhere ? kNowhere : element.find(element[open], open + 1);
+    if (close == kNowhere) throw std::runtime_error("an attribute lacks a quote");
+    if (Trim(element.substr(at, equals - at)) == name) return std::string(element.substr(open + 1, close - open - 1));
     at = close + 1;
   }
+}
+
+std::optional<std::string> RootAttribute(std::string_view svg, std::string_view name) {
+  const auto roots = Elements(svg, "svg");
+  if (roots.empty()) throw std::runtime_error("it has no <svg> element");
+  return Attribute(roots.front(), name);
 }
 
 double ParseNumber(std::string_view text) {

@@ -2,32 +2,38 @@
 
 #include <fmt/core.h>
 
+#include "bake/BakeError.h"
 #include "bake/Emoji.h"
 #include "bake/Json.h"
+#include "bake/TileFamily.h"
 
 namespace twinpath::bake {
 namespace {
 
-/// Calls `add` with the sprite name and the source of each picture of a pack, which must be complete.
-template <typename Add>
-void ForEachPicture(int pack, const std::vector<std::string>& pictures, const Add& add) {
-  if (pictures.size() != kPicturesPerPack) {
-    throw std::runtime_error(
-        fmt::format("pack {} has {} pictures, not {}", pack, pictures.size(), kPicturesPerPack));
+void AddPack(Sprites& sprites, const fs::path& source, const TilePack& pack) {
+  if (const size_t count = pack.drawings.size() + pack.emoji.size(); count != kPicturesPerPack) {
+    throw BakeError(source, fmt::format("pack {} has {} pictures, not {}", pack.number, count, kPicturesPerPack));
   }
-  int number = 0;
-  for (const std::string& picture : pictures) add(fmt::format("ImgPack/Img{}/{}", pack, ++number), picture);
+  int picture = 0;
+  const auto next_name = [&] { return fmt::format("ImgPack/Img{}/{}", pack.number, ++picture); };
+  for (const std::string& svg : pack.drawings) sprites.AddSvg(next_name(), source, svg);
+  for (const std::string& emoji : pack.emoji) sprites.AddEmoji(next_name(), source, emoji);
 }
 
 }  // namespace
 
 void AddTilePacks(Sprites& sprites, const fs::path& folder) {
-  ForEachSource(folder, ".json", [&](const fs::path& file, const std::string&) {
-    for (const auto& pack : ReadJson(file)) {
-      ForEachPicture(
-          pack.at("pack"), SplitEmoji(pack.at("pictures").get<std::string>()),
-          [&](const std::string& name, const std::string& emoji) { sprites.AddEmoji(name, file, emoji); });
+  if (!fs::is_directory(folder)) return;
+  const fs::path emoji_packs = folder / "emoji-packs.json";
+  Blaming(emoji_packs, [&] {
+    for (const auto& pack : ReadJson(emoji_packs)) {
+      AddPack(sprites, emoji_packs,
+              {.number = pack.at("pack"), .emoji = SplitEmoji(pack.at("pictures").get<std::string>())});
     }
+  });
+  const FamilyExpander expander(folder);
+  ForEachSource(folder / "families", ".svg", [&](const fs::path& file, const std::string&) {
+    AddPack(sprites, file, expander.Expand(ReadFile(file)));
   });
 }
 
