@@ -53,7 +53,8 @@ std::optional<std::string> Attribute(std::string_view element, std::string_view 
     const size_t open = element.find_first_of("\"'", equals);
     const size_t close = open == kNowhere ? kNowhere : element.find(element[open], open + 1);
     if (close == kNowhere) throw std::runtime_error("an attribute lacks a quote");
-    if (Trim(element.substr(at, equals - at)) == name) return std::string(element.substr(open + 1, close - open - 1));
+    if (Trim(element.substr(at, equals - at)) == name)
+      return std::string(element.substr(open + 1, close - open - 1));
     at = close + 1;
   }
 }

@@ -37,7 +37,8 @@ std::vector<FamilyExpander::Look> FamilyExpander::Looks(std::string_view family)
     for (const std::string& look : Split(Attribute(group, "data-looks").value_or(""), ',')) {
       const auto words = Split(look, ' ');
       if (form.empty() || words.size() != 2) {
-        throw std::runtime_error(fmt::format("\"{}\" must be a pattern and a palette, on a <g> with an id", look));
+        throw std::runtime_error(
+            fmt::format("\"{}\" must be a pattern and a palette, on a <g> with an id", look));
       }
       if (!patterns.insert(words[0]).second) {
         throw std::runtime_error(fmt::format("two pictures of \"{}\" differ in colour alone", form));
@@ -59,7 +60,8 @@ std::string FamilyExpander::Draw(const std::string& family, const Look& look) co
   std::string svg = ReplaceAll(frame_, "{family}", family);
   svg = ReplaceAll(std::move(svg), "{form}", look.form);
   svg = ReplaceAll(std::move(svg), "{pattern}", look.pattern);
-  for (const auto& [role, colour] : palette->second) svg = ReplaceAll(std::move(svg), '{' + role + '}', colour);
+  for (const auto& [role, colour] : palette->second)
+    svg = ReplaceAll(std::move(svg), '{' + role + '}', colour);
   return svg;
 }
 

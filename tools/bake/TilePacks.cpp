@@ -12,12 +12,14 @@ namespace {
 
 void AddPack(Sprites& sprites, const fs::path& source, const TilePack& pack) {
   if (const size_t count = pack.drawings.size() + pack.emoji.size(); count != kPicturesPerPack) {
-    throw BakeError(source, fmt::format("pack {} has {} pictures, not {}", pack.number, count, kPicturesPerPack));
+    throw BakeError(source,
+                    fmt::format("pack {} has {} pictures, not {}", pack.number, count, kPicturesPerPack));
   }
   int picture = 0;
-  const auto next_name = [&] { return fmt::format("ImgPack/Img{}/{}", pack.number, ++picture); };
-  for (const std::string& svg : pack.drawings) sprites.AddSvg(next_name(), source, svg);
-  for (const std::string& emoji : pack.emoji) sprites.AddEmoji(next_name(), source, emoji);
+  for (const std::string& svg : pack.drawings)
+    sprites.AddSvg(TileSprite(pack.number, ++picture), source, svg);
+  for (const std::string& emoji : pack.emoji)
+    sprites.AddEmoji(TileSprite(pack.number, ++picture), source, emoji);
 }
 
 }  // namespace

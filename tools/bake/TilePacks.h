@@ -1,12 +1,21 @@
 #pragma once
 
+#include <fmt/core.h>
+
+#include <string>
+
 #include "bake/Sprites.h"
 
 namespace twinpath::bake {
 
 inline constexpr int kPicturesPerPack = 30;
 
-/// Adds the sprites "ImgPack/Img<pack>/<picture>" of all the packs in `folder`.
+/// The name of a tile picture's sprite; pictures count from 1.
+inline std::string TileSprite(int pack, int picture) {
+  return fmt::format("ImgPack/Img{}/{}", pack, picture);
+}
+
+/// Adds the sprites of all the packs in `folder`.
 void AddTilePacks(Sprites& sprites, const fs::path& folder);
 
 }  // namespace twinpath::bake
