@@ -7,6 +7,7 @@
 #include <random>
 
 #include "desktop/Folders.h"
+#include "desktop/SdlFontLoader.h"
 #include "desktop/SdlPictureDecoder.h"
 #include "engine/core/Files.h"
 
@@ -50,6 +51,7 @@ DesktopHost::DesktopHost(const HostOptions& options) : verbose_(options.verbose)
   info_.deviceModel = fmt::format("Desktop {}", system.machine);
   info_.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
 
+  Provide<FontLoader>(std::make_shared<SdlFontLoader>());
   Provide<PictureDecoder>(std::make_shared<SdlPictureDecoder>());
 }
 
