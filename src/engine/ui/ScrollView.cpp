@@ -92,7 +92,7 @@ void ScrollView::OnUpdate(float seconds) {
     Coast(seconds);
   } else {
     const bool isNear = glm::length(wheelAhead_) < kRestDistance;
-    const Vec2 step = wheelAhead_ * (isNear ? 1 : 1 - std::exp(-kWheelRate * seconds));
+    const Vec2 step = wheelAhead_ * (isNear ? 1.f : 1 - std::exp(-kWheelRate * seconds));
     wheelAhead_ -= step;
     MoveBy(step);
   }
