@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "desktop/SdlPointer.h"
 #include "engine/text/Unicode.h"
 
 namespace twinpath {
@@ -53,8 +54,8 @@ class SdlTypeface : public Typeface {
   void Draw(char32_t code, int pixelsPerEm, Vec2Int pen, Coverage& target) override {
     const Rect ink = PixelMetrics(code, pixelsPerEm).ink;
     // The palette of a shaded surface runs from background to foreground, so its bytes are the coverage.
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> drawn(
-        TTF_RenderGlyph32_Shaded(font_, code, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+    const SdlPointer<SDL_Surface> drawn(
+        TTF_RenderGlyph32_Shaded(font_, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!drawn) return;
 
     // The surface starts at the pen and the font's ascent, unless the ink reaches further.

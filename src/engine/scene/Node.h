@@ -39,6 +39,8 @@ class Node final : public Object {
   }
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Node& Child(int index) const { return *children_.at(index); }
+  /// Without this one, `Child(0)` could also mean a path.
+  Node& Child(int index) { return *children_.at(index); }
   /// The node at a path of names such as "Panel/Yes", where ".." is the parent and "." this node.
   Node* FindChild(std::string_view path);
   /// The same for a node that the layout is known to have.

@@ -96,7 +96,9 @@ void InputField::Replace(size_t from, size_t to, std::string_view text) {
   if (changes) onValueChanged(Value());
 }
 
-float InputField::WidthUpTo(size_t index) const { return label_->WidthOf(EncodeUtf8(value_.substr(0, index))); }
+float InputField::WidthUpTo(size_t index) const {
+  return label_->WidthOf(EncodeUtf8(value_.substr(0, index)));
+}
 
 void InputField::Show() {
   const std::string beforeCaret = EncodeUtf8(value_.substr(0, caretIndex_)) + composition_;
