@@ -24,8 +24,8 @@ constexpr int kFestivalPacks[] = {1000, 1001, 1002, 1003, 1004};
 constexpr int kSide = 64;
 constexpr int kChannels = 4;
 constexpr SDL_Color kPlate{0xFF, 0xF6, 0xE2, 0xFF};
-/// Below this distance two pictures count as the same.
-constexpr double kLeastDistance = 30;
+/// Below this distance two pictures count as the same. A busy picture nudged by a pixel measures about 33.
+constexpr double kLeastDistance = 40;
 
 /// A picture as a player sees it: small, and on its plate.
 struct Tile {
