@@ -30,7 +30,8 @@ void MouseTouchListening::OnDrag(const PointerEvent& event) {
     FunTouchOptMove(event.position - last);
   } else if (dictTouchs.size() == 2) {
     const Vec2 other = touch == dictTouchs.begin() ? dictTouchs.rbegin()->second : dictTouchs.begin()->second;
-    FunTouchOptScale(Lerp(event.position, other, 0.5f), glm::distance(last, other) - glm::distance(event.position, other));
+    FunTouchOptScale(Lerp(event.position, other, 0.5f),
+                     glm::distance(last, other) - glm::distance(event.position, other));
   }
 }
 

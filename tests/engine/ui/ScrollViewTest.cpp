@@ -20,7 +20,8 @@ class ScrollViewTest : public EngineTest {
 
   ScrollView& view = Build(R"({ "use": "Kit/Scroll", "size": [400, 400], "children": [
     { "name": "Content", "size": [0, 2000], "children": [
-      { "name": "Button", "anchor": "fill", "components": { "Button": {} } } ] } ] })").Get<ScrollView>();
+      { "name": "Button", "anchor": "fill", "components": { "Button": {} } } ] } ] })")
+                         .Get<ScrollView>();
   int clicks = 0;
 };
 
@@ -88,7 +89,8 @@ TEST_F(RecyclingListTest, AFewNodesShowAllTheRows) {
   App().Components().Add<NumberList>("NumberList");
   NumberList& list = Build(R"({ "size": [400, 400],
     "components": { "NumberList": { "content": "Content", "itemTemplate": "Item", "spacing": 10 } },
-    "children": [{ "name": "Content", "anchor": "top-edge" }, { "name": "Item", "size": [400, 90] }] })").Get<NumberList>();
+    "children": [{ "name": "Content", "anchor": "top-edge" }, { "name": "Item", "size": [400, 90] }] })")
+                         .Get<NumberList>();
   const auto shown = [&] {
     std::set<std::string> names;
     for (Node& item : list.Content().Children()) {

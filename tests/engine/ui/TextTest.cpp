@@ -33,7 +33,8 @@ class TextTest : public EngineTest {
 };
 
 TEST_F(TextTest, WrapsAtSpacesAndLineFeeds) {
-  EXPECT_THAT(LinesOf("Link two tiles  \n\nto win", {{140, 0}}), ElementsAre("Link two", "tiles", "", "to win"));
+  EXPECT_THAT(LinesOf("Link two tiles  \n\nto win", {{140, 0}}),
+              ElementsAre("Link two", "tiles", "", "to win"));
   EXPECT_EQ(layout.scale, 1);
 }
 
@@ -51,7 +52,8 @@ TEST_F(TextTest, ShrinksRatherThanBreakAWord) {
 }
 
 TEST_F(TextTest, AlwaysFitsItsBox) {
-  for (const std::string& text : {std::string(300, 'W'), std::string("a\nb\nc\nd"), std::string("You beat 84%!")}) {
+  for (const std::string& text :
+       {std::string(300, 'W'), std::string("a\nb\nc\nd"), std::string("You beat 84%!")}) {
     for (const Vec2 size : {Vec2(200, 40), Vec2(30, 300), Vec2(3, 3)}) {
       for (const bool wrap : {true, false}) {
         LinesOf(text, {size, wrap});
@@ -63,7 +65,8 @@ TEST_F(TextTest, AlwaysFitsItsBox) {
 }
 
 TEST_F(TextTest, TagsStyleTheirLettersUnlessTurnedOff) {
-  EXPECT_THAT(LinesOf("<color=red>a<size=60>b</size></color></color>c <3 <u>", {}), ElementsAre("abc <3 <u>"));
+  EXPECT_THAT(LinesOf("<color=red>a<size=60>b</size></color></color>c <3 <u>", {}),
+              ElementsAre("abc <3 <u>"));
   EXPECT_EQ(letters[1].color, (Color{1, 0, 0, 1}));
   EXPECT_EQ(letters[1].size, 60);
   EXPECT_FALSE(letters[2].color);
@@ -78,7 +81,8 @@ TEST_F(TextTest, BrokenBytesAndUnknownCharactersAreShownAsStandIns) {
 
 TEST_F(TextTest, CapitalsAreCentredWithOutlinesBeneathAllFills) {
   Text& text = Build(R"({ "size": [300, 100],
-    "components": { "Text": { "text": "H H", "fontSize": 60, "outline": "#000000" } } })").Get<Text>();
+    "components": { "Text": { "text": "H H", "fontSize": 60, "outline": "#000000" } } })")
+                   .Get<Text>();
   const Mesh& mesh = text.GetMesh();
   const Text::Line& line = text.Lines().at(0);
   ASSERT_EQ(line.size(), 3u);
@@ -91,7 +95,8 @@ TEST_F(TextTest, CapitalsAreCentredWithOutlinesBeneathAllFills) {
   for (const Quad& quad : mesh.quads) {
     const Bitmap pixels = quad.picture->Pixels();
     EXPECT_EQ(pixels.At(pixels.width / 2, pixels.height / 2)[3], 255);
-    for (int x = 0; x < pixels.width; ++x) EXPECT_EQ(pixels.At(x, 0)[3] + pixels.At(x, pixels.height - 1)[3], 0);
+    for (int x = 0; x < pixels.width; ++x)
+      EXPECT_EQ(pixels.At(x, 0)[3] + pixels.At(x, pixels.height - 1)[3], 0);
   }
 }
 

@@ -33,7 +33,8 @@ TEST_F(SmallWidgetsTest, DragsTurnPagesUpToTheLast) {
 }
 
 TEST_F(SmallWidgetsTest, APinchScalesAndIsNoClick) {
-  auto& pad = Build(R"({ "size": 600, "components": { "HitArea": {}, "MouseTouchListening": {} } })").Get<MouseTouchListening>();
+  auto& pad = Build(R"({ "size": 600, "components": { "HitArea": {}, "MouseTouchListening": {} } })")
+                  .Get<MouseTouchListening>();
   float closed = 0;
   int clicks = 0;
   pad.FunTouchOptScale.Add(&pad, [&](Vec2, float amount) { closed += amount; });
