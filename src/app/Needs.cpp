@@ -1,11 +1,38 @@
 #include "framework/Needs.h"
 
-#include "framework/storage/StorageMgr.h"
+#include "framework/registry/Global.h"
+#include "linkgame/props/PropMng.h"
+#include "mainscreen/starmap/StarMapMgr.h"
+#include "mainscreen/tables/DataCfg.h"
+#include "playerdata/Needs.h"
+#include "playerdata/cloud/DBMgr.h"
+#include "playerdata/records/DB.h"
 
 namespace twinpath::Needs {
+namespace {
 
-bool IsSaveLocal() { return true; }
-bool UserWantsMusic() { return StorageMgr::GetBool("IsMusicOn", true); }
-bool UserWantsSound() { return StorageMgr::GetBool("IsSoundOn", true); }
+std::vector<int> IdsOf(const auto& table) {
+  std::vector<int> ids;
+  for (const auto& row : table) ids.push_back(row->id);
+  return ids;
+}
+
+}  // namespace
+
+bool IsSaveLocal() { return DBMgr::I().bUseLocalStorage; }
+bool UserWantsMusic() { return DB::User().D().bMusic; }
+bool UserWantsSound() { return DB::User().D().bSound; }
+
+int MapLevelCount() { return Global::pStarMapMgr().GetMaxLvCount(); }
+std::vector<int> BackgroundIds() { return IdsOf(DataCfg::cfbt_Backgrounds()); }
+std::vector<int> ThemeIds() { return IdsOf(DataCfg::cfbt_Themes()); }
+
+void ReinitManagers() {
+  Global::pProp().Init();
+  Global::pStarMapMgr().Init();
+}
+
+int CurrentLevel() { return DB::User().D().maxlv; }
+ChallengeLevel CurrentChallengeLevel() { return {.index = DB::Challenge().D().maxlv}; }
 
 }  // namespace twinpath::Needs

@@ -6,9 +6,12 @@
 #include <fstream>
 #include <random>
 
+#include "desktop/EventLog.h"
 #include "desktop/Folders.h"
 #include "desktop/SdlFontLoader.h"
 #include "desktop/SdlPictureDecoder.h"
+#include "desktop/StandInPlugins.h"
+#include "desktop/UnconnectedCloud.h"
 #include "engine/core/Files.h"
 
 namespace twinpath {
@@ -53,6 +56,11 @@ DesktopHost::DesktopHost(const HostOptions& options) : verbose_(options.verbose)
 
   Provide<FontLoader>(std::make_shared<SdlFontLoader>());
   Provide<PictureDecoder>(std::make_shared<SdlPictureDecoder>());
+  Provide<Cloud>(std::make_shared<UnconnectedCloud>());
+  Provide<NativeBridge>(std::make_shared<StandInPlugins>());
+  const std::filesystem::path logs = info_.saveFile.parent_path();
+  Provide<AnalyticsService>(std::make_shared<EventLog>(*this, logs / EventLog::kAnalyticsFile));
+  Provide<AttributionService>(std::make_shared<EventLog>(*this, logs / EventLog::kAttributionFile));
 }
 
 Reachability DesktopHost::Network() const {

@@ -1,0 +1,47 @@
+#include "framework/registry/Global.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/RunScoped.h"
+#include "framework/extend/MMath.h"
+#include "framework/registry/GlobalState.h"
+#include "linkgame/props/PropMng.h"
+#include "mainscreen/starmap/StarMapMgr.h"
+#include "playerdata/GameSettings.h"
+#include "playerdata/records/Storage.h"
+
+namespace twinpath::Global {
+
+PropMng& pProp() { return RunScoped<PropMng>(); }
+StarMapMgr& pStarMapMgr() { return RunScoped<StarMapMgr>(); }
+
+Ref<GameScene::GameMain> pMain() { return Shared().pMain; }
+void SetMain(Ref<GameScene::GameMain> main) { Shared().pMain = std::move(main); }
+std::vector<int>& ltChooseImages() { return Shared().ltChooseImages; }
+
+bool UpdateInstallEnd() { return Shared().UpdateInstallEnd; }
+void SetUpdateInstallEnd(bool ended) { Shared().UpdateInstallEnd = ended; }
+bool bFirstDay() { return Shared().bFirstDay; }
+void SetFirstDay(bool firstDay) { Shared().bFirstDay = firstDay; }
+bool bLoginInterstitial() { return Shared().bLoginInterstitial; }
+void SetLoginInterstitial(bool blocked) { Shared().bLoginInterstitial = blocked; }
+bool isChallengeLv() { return Shared().isChallengeLv; }
+void SetIsChallengeLv(bool challenge) { Shared().isChallengeLv = challenge; }
+DateTime pGameTotalTime() { return Shared().pGameTotalTime; }
+void SetGameTotalTime(DateTime start) { Shared().pGameTotalTime = start; }
+int nRemoveAdPeddle() { return Shared().nRemoveAdPeddle; }
+void SetRemoveAdPeddleNum() { Shared().nRemoveAdPeddle = Storage::MaxLevel() + MMath::Random(3, 6); }
+
+std::string gUpdateNewAppUrl() {
+  const std::string& server = Settings().versionServer;
+  return server.empty() ? "" : server + "/version/version.json";
+}
+
+int GetPlatformID() {
+  constexpr std::array<std::string_view, 3> kPlatforms = {"facebook", "google", "apple"};
+  const auto platform = std::ranges::find(kPlatforms, Storage::LoginPlatform());
+  return platform == kPlatforms.end() ? -1 : static_cast<int>(platform - kPlatforms.begin());
+}
+
+}  // namespace twinpath::Global
