@@ -56,7 +56,7 @@ struct Level {
   bool fixedLayout = false;
   /// The time limit as a percentage of what a steady player needs; 0 for a level without a clock.
   int timePercent = 0;
-  /// A steady player may run out of time.
+  /// Part of a hell challenge, where a steady player may run out of time.
   bool hell = false;
 
   /// These two are set from play.

@@ -1,6 +1,7 @@
 #include "levels/LevelMaker.h"
 
 #include <cstdlib>
+#include <limits>
 #include <ranges>
 #include <stdexcept>
 
@@ -32,12 +33,17 @@ bool ShareAPack(const ImageSet& a, const ImageSet& b) {
 
 /// The largest board on which a steady player still gets to a buried bomb before it goes off.
 int MostPairsWithBombs(const Mechanics& mechanics) {
-  const int pairs = mechanics.slides.empty() ? 38 : 32;
-  return std::max(kFewestPairs + 2,
-                  pairs - mechanics.refills.pairs * mechanics.refills.times - mechanics.covers / 4);
+  const int pairs = mechanics.slides.empty() ? 36 : 29;
+  const int pairsLostToPeeking = mechanics.covers / 4;
+  return pairs - mechanics.refills.pairs * mechanics.refills.times - pairsLostToPeeking;
 }
 
 }  // namespace
+
+LevelMaker::LevelMaker(const Content& content, LevelTable& table, unsigned seed)
+    : content_(content), table_(table), dice_(seed) {
+  for (const Level& level : content.levels) ++setUses_[level.setId];
+}
 
 void LevelMaker::Add(int id, const Recipe& recipe) {
   Level level{.id = id, .mechanics = ChooseMechanics(recipe), .hell = recipe.hell};
@@ -57,10 +63,10 @@ std::vector<Feature> LevelMaker::DrawFeatures(int count, std::vector<Feature> be
     const auto next =
         std::ranges::find_if(deck_, [&](Feature f) { return std::ranges::count(besides, f) == 0; });
     if (next == deck_.end()) {
-      // Sliding and stones vary the most, so they come twice a round.
-      const auto round = dice_.Shuffled<Feature>(
-          {Sliding, Sliding, Bombs, Covers, Stones, Stones, Refills, Countdown, Layers, Hammers});
-      deck_.insert(deck_.end(), round.begin(), round.end());
+      // Sliding and stones vary the most; the countdown changes the game the most and is kept rare.
+      deck_ =
+          dice_.Shuffled<Feature>({Sliding, Sliding, Sliding, Stones, Stones, Stones, Bombs, Bombs, Covers,
+                                   Covers, Refills, Refills, Hammers, Hammers, Layers, Layers, Countdown});
       continue;
     }
     drawn.push_back(*next);
@@ -80,20 +86,20 @@ Mechanics LevelMaker::ChooseMechanics(const Recipe& recipe) {
   if (recipe.Has(Feature::Bombs)) mechanics.bombs = Scale(recipe, 1, 5);
   if (recipe.Has(Feature::Covers)) mechanics.covers = Scale(recipe, 4, 16);
   if (recipe.Has(Feature::Hammers)) mechanics.hammers = dice_.Between(2, Scale(recipe, 4, 6));
-  if (recipe.Has(Feature::Refills))
-    mechanics.refills = {dice_.Between(5, 7), Scale(recipe, 2, 4), Scale(recipe, 2, 4)};
+  if (recipe.Has(Feature::Refills)) {
+    // Large refills could bury a bomb for longer than its fuse burns.
+    const int amount = mechanics.bombs > 0 ? 2 : Scale(recipe, 2, 4);
+    mechanics.refills = {.interval = dice_.Between(5, 7), .pairs = amount, .times = amount};
+  }
   if (recipe.Has(Feature::Countdown)) mechanics.countdown = Scale(recipe, 18, recipe.hell ? 7 : 11);
   return mechanics;
 }
 
 int LevelMaker::ChooseShape(const Recipe& recipe, const Mechanics& mechanics) {
   // Refills and layers lengthen a level, so it starts smaller.
-  int pairs = Scale(recipe, kFewestPairs,
-                    recipe.Has(Feature::Layers)    ? 28
-                    : recipe.Has(Feature::Refills) ? 33
-                                                   : 40);
-  const int most = mechanics.bombs > 0 ? MostPairsWithBombs(mechanics) : Shape::kMaxWidth * Shape::kMaxHeight;
-  pairs = std::min(pairs, most);
+  const int hardest = recipe.Has(Feature::Layers) ? 28 : recipe.Has(Feature::Refills) ? 33 : 42;
+  const int most = mechanics.bombs > 0 ? MostPairsWithBombs(mechanics) : std::numeric_limits<int>::max();
+  const int pairs = std::min(Scale(recipe, kFewestPairs, hardest), most);
 
   std::map<int, int> misfits;
   for (const auto& [id, shape] : content_.shapes) {
@@ -112,8 +118,6 @@ int LevelMaker::ChooseSet(const Recipe& recipe, int pairs) {
   for (int id = 1; id <= std::ssize(content_.sets); ++id) {
     const ImageSet& set = content_.sets[id - 1];
     if (recipe.friendly && std::ranges::max(set.packs) > kLastFriendlyPack) continue;
-    // The first levels' sets have had their turn.
-    if (!recipe.friendly && id < kFirstEndlessSet) setUses_.try_emplace(id, 1);
     if (IsRecent([&](const Level& level) { return ShareAPack(content_.SetOf(level), set); })) continue;
     misfits[id] = std::abs(set.Kinds() - kinds);
   }

@@ -27,8 +27,7 @@ struct Recipe {
 /// repeats neither a shape nor a pack within a few rows.
 class LevelMaker {
  public:
-  LevelMaker(const Content& content, LevelTable& table, unsigned seed)
-      : content_(content), table_(table), dice_(seed) {}
+  LevelMaker(const Content& content, LevelTable& table, unsigned seed);
 
   /// Appends a row. Its further layers, if it has any, are small earlier rows of the table.
   void Add(int id, const Recipe& recipe);

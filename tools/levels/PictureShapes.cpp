@@ -65,16 +65,16 @@ constexpr std::string_view kDrawings[] = {
     // rocket    fir        balloon    ice cream  tower      snowman    hourglass  key
     R"(
     ...oo...   ...oo...   ..oooo..   ..oooo..   oo.oo.oo   ..oooo..   oooooooo   .oooooo.
-    ..oooo..   ..oooo..   .oooooo.   .oooooo.   oooooooo   .oooooo.   oooooooo   oooooooo
-    .oooooo.   .oooooo.   oooooooo   oooooooo   oooooooo   .o#oo#o.   .oooooo.   ooo..ooo
-    .oo..oo.   ..oooo..   oooooooo   oooooooo   .oooooo.   .oooooo.   .oooooo.   ooo..ooo
+    ..oooo..   ..oooo..   .oooooo.   .oooooo.   oooooooo   .oooooo.   .oooooo.   oooooooo
+    .oooooo.   .oooooo.   oooooooo   oooooooo   .oooooo.   .o#oo#o.   .oooooo.   ooo..ooo
+    .oo..oo.   ..oooo..   oooooooo   oooooooo   .oooooo.   .oooooo.   ..oooo..   ooo..ooo
     .oo..oo.   .oooooo.   oooooooo   oooooooo   .oo..oo.   ..oooo..   ..oooo..   oooooooo
-    .oooooo.   oooooooo   oooooooo   .oooooo.   .oooooo.   .oooooo.   ..#oo#..   .oooooo.
-    .oooooo.   .oooooo.   .oooooo.   .oooooo.   .oooooo.   oooooooo   ..oooo..   ...oo...
-    .oooooo.   oooooooo   ..oooo..   ..oooo..   .oooooo.   ooo##ooo   .oooooo.   ...oooo.
-    oooooooo   oooooooo   ..#..#..   ..oooo..   oooooooo   oooooooo   .oooooo.   ...oo...
-    oo.oo.oo   ...##...   ..oooo..   ...oo...   ooo..ooo   oooooooo   oooooooo   ...oooo.
-    o..##..o   ...##...   ..oooo..   ...oo...   ooo..ooo   .oooooo.   oooooooo   ...oooo.)",
+    .oooooo.   oooooooo   oooooooo   .oooooo.   .oo..oo.   .oooooo.   ..#oo#..   .oooooo.
+    .oooooo.   .oooooo.   .oooooo.   .oooooo.   .oooooo.   ooo##ooo   ..oooo..   ...oo...
+    .oooooo.   oooooooo   ..oooo..   ..oooo..   .oooooo.   oooooooo   ..oooo..   ...oooo.
+    oooooooo   oooooooo   ..#..#..   ..oooo..   .oooooo.   ooo##ooo   .oooooo.   ...oo...
+    oo.oo.oo   ...##...   ..oooo..   ...oo...   ooo..ooo   .oooooo.   .oooooo.   ...oooo.
+    o..##..o   ...##...   ..oooo..   ...oo...   ooo..ooo   ..oooo..   oooooooo   ...oooo.)",
     // bulb      vase       cactus     aeroplane  penguin    egg        lantern    boot
     R"(
     ..oooo..   .oooooo.   ...oo...   ...oo...   ..oooo..   ...oo...   ...oo...   .ooooo..

@@ -11,7 +11,7 @@ namespace {
 using GameScene::Cell;
 
 constexpr unsigned kSeed = 1;
-constexpr int kLargeShapes = 30;
+constexpr int kLargeShapes = 48;
 /// Two boards of one size that differ in fewer cells than this look the same.
 constexpr int kLeastDifference = 6;
 
@@ -21,8 +21,8 @@ struct PairRange {
 };
 
 /// An endless level may slide and carry bombs; on a larger board a steady player could not always reach one.
-constexpr PairRange kEndlessPairs{18, 33};
-constexpr PairRange kLargePairs{35, 43};
+constexpr PairRange kEndlessPairs{18, 31};
+constexpr PairRange kLargePairs{32, 43};
 
 enum class Symmetry { BothMirrors, LeftRight, HalfTurn };
 

@@ -11,7 +11,7 @@ constexpr unsigned kSeed = 5000;
 constexpr int kPlaysForTime = 20;
 constexpr int kPlaysForScore = 100;
 /// The percentage of quick plays that may miss the third star.
-constexpr int kUnluckyPercent = 7;
+constexpr int kUnluckyPercent = 10;
 constexpr int kTimeStep = 5;
 
 int ScoreOf(const Level& level, const Play& play) {
