@@ -1,3 +1,6 @@
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -17,6 +20,8 @@
 namespace twinpath {
 
 void AddEngineComponents(ComponentRegistry& registry) {
+  registry.Add<Animation>("Animation");
+  registry.Add<Animator>("Animator");
   registry.Add<Button>("Button");
   registry.Add<CanvasGroup>("CanvasGroup");
   registry.Add<Collider>("Collider");
@@ -27,6 +32,7 @@ void AddEngineComponents(ComponentRegistry& registry) {
   registry.Add<Image>("Image");
   registry.Add<InputField>("InputField");
   registry.Add<Mask>("Mask");
+  registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<RawImage>("RawImage");
   registry.Add<ScrollView>("ScrollView");
   registry.Add<Text>("Text");

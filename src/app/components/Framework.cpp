@@ -5,6 +5,15 @@
 #include "framework/widgets/MouseTouchListening.h"
 #include "framework/widgets/NotchFit.h"
 #include "framework/widgets/ScrollMoveToPage.h"
+#include "framework/animation/AnimHelper.h"
+#include "framework/animation/AnimationControl.h"
+#include "framework/animation/AnimatorControl.h"
+#include "framework/animation/ParticleSystemControl.h"
+#include "framework/effects/CharacterSpacing.h"
+#include "framework/effects/TextVerticalGradientTwoColor.h"
+#include "framework/effects/UIGradientColor.h"
+#include "framework/effects/UILineRenderer.h"
+#include "framework/tweens/TweenFade.h"
 
 namespace twinpath {
 
@@ -14,6 +23,16 @@ void AddFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<MouseTouchListening>("MouseTouchListening");
   registry.Add<NotchFit>("NotchFit");
   registry.Add<ScrollMoveToPage>("ScrollMoveToPage");
+  registry.Add<AnimHelper>("AnimHelper");
+  registry.Add<AnimationControl>("AnimationControl");
+  registry.Add<AnimatorControl>("AnimatorControl");
+  registry.Add<CharacterSpacing>("CharacterSpacing");
+  registry.Add<ParticleSystemControl>("ParticleSystemControl");
+  registry.Add<PreviewAnimator>("PreviewAnimator");
+  registry.Add<TextVerticalGradientTwoColor>("TextVerticalGradientTwoColor");
+  registry.Add<TweenFade>("TweenFade");
+  registry.Add<UIGradientColor>("UIGradientColor");
+  registry.Add<UILineRenderer>("UILineRenderer");
 }
 
 }  // namespace twinpath

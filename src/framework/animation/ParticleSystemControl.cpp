@@ -1,5 +1,7 @@
 #include "framework/animation/ParticleSystemControl.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/Routine.h"
 #include "framework/animation/ParticleSystemExtend.h"
@@ -20,7 +22,7 @@ void ParticleSystemControl::OnStart() {
 
 Routine ParticleSystemControl::DestroyWhenOver() {
   const float seconds = ParticleSystemExtend::GetParticleDuration(GetNode());
-  MDebug::Log(MDebug::Color::cyan, "=====fMaxLifetime:{0}", seconds);
+  MDebug::Log(fmt::format("=====fMaxLifetime:{0}", seconds), MDebug::Color::cyan);
   co_await WaitSeconds{seconds};
   GetNode().Destroy();
 }
