@@ -1,10 +1,5 @@
 #include "app/components/Components.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/widgets/GridLayoutCenter.h"
-#include "framework/widgets/MImage.h"
-#include "framework/widgets/MouseTouchListening.h"
-#include "framework/widgets/NotchFit.h"
-#include "framework/widgets/ScrollMoveToPage.h"
 #include "framework/animation/AnimHelper.h"
 #include "framework/animation/AnimationControl.h"
 #include "framework/animation/AnimatorControl.h"
@@ -14,21 +9,26 @@
 #include "framework/effects/UIGradientColor.h"
 #include "framework/effects/UILineRenderer.h"
 #include "framework/tweens/TweenFade.h"
+#include "framework/widgets/GridLayoutCenter.h"
+#include "framework/widgets/MImage.h"
+#include "framework/widgets/MouseTouchListening.h"
+#include "framework/widgets/NotchFit.h"
+#include "framework/widgets/ScrollMoveToPage.h"
 
 namespace twinpath {
 
 void AddFrameworkComponents(ComponentRegistry& registry) {
-  registry.Add<GridLayoutCenter>("GridLayoutCenter");
-  registry.Add<MImage>("MImage");
-  registry.Add<MouseTouchListening>("MouseTouchListening");
-  registry.Add<NotchFit>("NotchFit");
-  registry.Add<ScrollMoveToPage>("ScrollMoveToPage");
   registry.Add<AnimHelper>("AnimHelper");
   registry.Add<AnimationControl>("AnimationControl");
   registry.Add<AnimatorControl>("AnimatorControl");
   registry.Add<CharacterSpacing>("CharacterSpacing");
+  registry.Add<GridLayoutCenter>("GridLayoutCenter");
+  registry.Add<MImage>("MImage");
+  registry.Add<MouseTouchListening>("MouseTouchListening");
+  registry.Add<NotchFit>("NotchFit");
   registry.Add<ParticleSystemControl>("ParticleSystemControl");
   registry.Add<PreviewAnimator>("PreviewAnimator");
+  registry.Add<ScrollMoveToPage>("ScrollMoveToPage");
   registry.Add<TextVerticalGradientTwoColor>("TextVerticalGradientTwoColor");
   registry.Add<TweenFade>("TweenFade");
   registry.Add<UIGradientColor>("UIGradientColor");

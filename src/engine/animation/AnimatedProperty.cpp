@@ -39,7 +39,8 @@ constexpr AnimatedProperty Coordinate(std::string_view name) {
     position[axis] = std::get<float>(value);
     node.SetAnchoredPosition(position);
   };
-  return {name, Read<float>, [](Node& node) -> AnimatedValue { return node.AnchoredPosition()[axis]; }, set, AnyNode};
+  return {name, Read<float>, [](Node& node) -> AnimatedValue { return node.AnchoredPosition()[axis]; }, set,
+          AnyNode};
 }
 
 AnimatedValue NoOffset(Node&) { return Vec2(0); }

@@ -138,7 +138,8 @@ void Animation::Pose() {
 bool Animation::SendEvents() {
   const int takeovers = takeovers_;
   if (!std::exchange(startSent_, true)) onStart(current_->name);
-  while (takeovers == takeovers_ && nextEvent_ < current_->events.size() && current_->events[nextEvent_] <= time_ + kSlack) {
+  while (takeovers == takeovers_ && nextEvent_ < current_->events.size() &&
+         current_->events[nextEvent_] <= time_ + kSlack) {
     ++nextEvent_;
     onFrameEvent();
   }

@@ -21,7 +21,8 @@ void ReadMoment(const std::string& text, Track::Key& key) {
   if (rest != end) key.ease = FromJson<Ease>(std::string(rest + 1, end));
 }
 
-std::vector<Track::Key> ReadKeys(const Json& json, const AnimatedProperty& property, float length, Ease ease) {
+std::vector<Track::Key> ReadKeys(const Json& json, const AnimatedProperty& property, float length,
+                                 Ease ease) {
   std::vector<Track::Key> keys;
   if (json.IsObject()) {
     for (const auto& [moment, value] : json.Members()) {
@@ -32,7 +33,8 @@ std::vector<Track::Key> ReadKeys(const Json& json, const AnimatedProperty& prope
     const std::vector<Json> values = json.IsArray() ? json.Items() : std::vector<Json>(1, json);
     if (values.size() > 1 && length <= 0) throw DataError("a list of values needs the clip's \"length\"");
     for (const Json& value : values) {
-      const float part = keys.empty() ? 0 : static_cast<float>(keys.size()) / static_cast<float>(values.size() - 1);
+      const float part =
+          keys.empty() ? 0 : static_cast<float>(keys.size()) / static_cast<float>(values.size() - 1);
       keys.push_back({length * part, property.read(value), ease});
     }
   }

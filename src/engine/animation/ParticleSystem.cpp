@@ -21,7 +21,8 @@ struct ParticleChance {
 };
 
 float DrawFrom(Vec2 range) {
-  return Lerp(range.x, range.y, std::uniform_real_distribution<float>()(RunScoped<ParticleChance>().generator));
+  return Lerp(range.x, range.y,
+              std::uniform_real_distribution<float>()(RunScoped<ParticleChance>().generator));
 }
 
 template <class T>

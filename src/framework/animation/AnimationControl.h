@@ -4,13 +4,15 @@
 
 namespace twinpath {
 
-/// Plays the clips of the `Animation` on its node and tells when they start and end. There is one callback for
-/// the next end: each play replaces it.
+/// Plays the clips of the `Animation` on its node and tells when they start and end. There is one callback
+/// for the next end: each play replaces it.
 class AnimationControl : public ClipControl {
  public:
   void Play_(std::string_view name, WrapMode wrap, ClipCallback callback = {});
   /// Stays on the last frame.
-  void Play(std::string_view name, ClipCallback callback = {}) { Play_(name, WrapMode::ClampForever, callback); }
+  void Play(std::string_view name, ClipCallback callback = {}) {
+    Play_(name, WrapMode::ClampForever, callback);
+  }
   void PlayOnce(std::string_view name, ClipCallback callback = {}) { Play_(name, WrapMode::Once, callback); }
   /// The callback runs after the first loop only.
   void PlayLoop(std::string_view name, ClipCallback callback = {}) { Play_(name, WrapMode::Loop, callback); }

@@ -25,11 +25,19 @@ void AddInRepeats(Mesh& mesh, const Quad& piece) {
   const float repeats = whole[kEndLeft].uv.x;
   if (repeats <= 1) return mesh.quads.push_back(piece);
 
-  const auto left = [&](float u) { return Lerp(whole[kStartLeft].position, whole[kEndLeft].position, u / repeats); };
-  const auto right = [&](float u) { return Lerp(whole[kStartRight].position, whole[kEndRight].position, u / repeats); };
+  const auto left = [&](float u) {
+    return Lerp(whole[kStartLeft].position, whole[kEndLeft].position, u / repeats);
+  };
+  const auto right = [&](float u) {
+    return Lerp(whole[kStartRight].position, whole[kEndRight].position, u / repeats);
+  };
   for (float from = 0; from < repeats; ++from) {
     const float to = std::min(from + 1, repeats);
-    mesh.quads.push_back({{{{right(from), {0, 0}}, {left(from), {0, 1}}, {left(to), {to - from, 1}}, {right(to), {to - from, 0}}}}, piece.picture});
+    mesh.quads.push_back({{{{right(from), {0, 0}},
+                            {left(from), {0, 1}},
+                            {left(to), {to - from, 1}},
+                            {right(to), {to - from, 0}}}},
+                          piece.picture});
   }
 }
 
@@ -108,7 +116,11 @@ Quad UILineRenderer::CreateSegment(Vec2 start, Vec2 end, SegmentType type) const
   const Vec2 ahead = DirectionOf(end - start) * (lineWidth / 2);
   const Vec2 left(-ahead.y, ahead.x);
   const auto piece = [&](Vec2 from, Vec2 to, float fromU, float toU) {
-    return Quad{{{{from - left, {fromU, 0}}, {from + left, {fromU, 1}}, {to + left, {toU, 1}}, {to - left, {toU, 0}}}}, texture};
+    return Quad{{{{from - left, {fromU, 0}},
+                  {from + left, {fromU, 1}},
+                  {to + left, {toU, 1}},
+                  {to - left, {toU, 0}}}},
+                texture};
   };
   if (type == SegmentType::Start) return piece(start - ahead, start, 0, kCapSeam);
   if (type == SegmentType::End) return piece(end, end + ahead, kCapSeam, 1);
@@ -133,7 +145,8 @@ void UILineRenderer::Join(Quad& first, Quad& second, Mesh& mesh) const {
     if (pointed || !turnsLeft) b[kStartRight].position = a[kEndRight].position += shift;
     if (pointed) return;
   }
-  Quad& wedge = mesh.quads.emplace_back(Quad{{a[kEndLeft], a[kEndRight], b[kStartRight], b[kStartLeft]}, texture});
+  Quad& wedge =
+      mesh.quads.emplace_back(Quad{{a[kEndLeft], a[kEndRight], b[kStartRight], b[kStartLeft]}, texture});
   for (Vertex& corner : wedge.corners) corner.uv.x = b[kStartLeft].uv.x;
 }
 

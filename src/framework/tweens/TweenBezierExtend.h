@@ -10,11 +10,13 @@
 namespace twinpath::TweenBezierExtend {
 
 inline Tween LocalBezier(Node& node, float duration, Vec2 p1, Vec2 p2, Vec2 p3) {
-  return Tweens::Value(&node, 0, 1, duration, [=, &node](float t) { node.SetLocalPosition(MBezier::GetPoint(t, p1, p2, p3)); });
+  return Tweens::Value(&node, 0, 1, duration,
+                       [=, &node](float t) { node.SetLocalPosition(MBezier::GetPoint(t, p1, p2, p3)); });
 }
 
 inline Tween WorldBezier(Node& node, float duration, Vec2 p1, Vec2 p2, Vec2 p3) {
-  return Tweens::Value(&node, 0, 1, duration, [=, &node](float t) { node.SetWorldPosition(MBezier::GetPoint(t, p1, p2, p3)); });
+  return Tweens::Value(&node, 0, 1, duration,
+                       [=, &node](float t) { node.SetWorldPosition(MBezier::GetPoint(t, p1, p2, p3)); });
 }
 
 inline Tween LocalBezier(Node& node, float duration, const std::array<Vec2, 3>& points) {
