@@ -1,6 +1,7 @@
 #include "framework/Needs.h"
 
 #include "framework/registry/Global.h"
+#include "linkgame/levels/LevelMgr.h"
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "mainscreen/tables/DataCfg.h"
@@ -32,7 +33,10 @@ void ReinitManagers() {
   Global::pStarMapMgr().Init();
 }
 
-int CurrentLevel() { return DB::User().D().maxlv; }
-ChallengeLevel CurrentChallengeLevel() { return {.index = DB::Challenge().D().maxlv}; }
+int CurrentLevel() { return Global::pLevel().nCurLv(); }
+ChallengeLevel CurrentChallengeLevel() {
+  const LevelMgr& levels = Global::pLevel();
+  return {.id = levels.nChallengeID, .group = levels.nChallengeGroupID, .index = levels.nCurLv()};
+}
 
 }  // namespace twinpath::Needs

@@ -1,9 +1,8 @@
 #include "app/components/Components.h"
+#include "linkgame/scene/TimeProgress.h"
 
 namespace twinpath {
 
-void AddLinkGameComponents([[maybe_unused]] ComponentRegistry& registry) {
-  //
-}
+void AddLinkGameComponents(ComponentRegistry& registry) { registry.Add<TimeProgress>("TimeProgress"); }
 
 }  // namespace twinpath

@@ -6,6 +6,8 @@
 #include "engine/core/RunScoped.h"
 #include "framework/extend/MMath.h"
 #include "framework/registry/GlobalState.h"
+#include "linkgame/levels/LevelMgr.h"
+#include "linkgame/levels/RecordLevelMgr.h"
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "playerdata/GameSettings.h"
@@ -14,6 +16,8 @@
 namespace twinpath::Global {
 
 PropMng& pProp() { return RunScoped<PropMng>(); }
+LevelMgr& pLevel() { return RunScoped<LevelMgr>(); }
+RecordLevelMgr& pRecordMgr() { return RunScoped<RecordLevelMgr>(); }
 StarMapMgr& pStarMapMgr() { return RunScoped<StarMapMgr>(); }
 
 Ref<GameScene::GameMain> pMain() { return Shared().pMain; }
