@@ -8,6 +8,7 @@ HeadlessHost::HeadlessHost(const HostOptions& options, DateTime now, uint32_t se
   display_ = std::make_shared<SdlDisplay>(SdlDisplay::Kind::Offscreen, size);
   info_.canvasSize = display_->Points().canvas;
   Provide<Display>(display_);
+  Provide<AudioDevice>(audio_);
 }
 
 }  // namespace twinpath

@@ -5,6 +5,7 @@
 
 #include "desktop/DesktopHost.h"
 #include "desktop/SdlDisplay.h"
+#include "desktop/SilentAudioDevice.h"
 
 namespace twinpath {
 
@@ -14,6 +15,7 @@ class HeadlessHost : public DesktopHost {
   HeadlessHost(const HostOptions& options, DateTime now, uint32_t seed);
 
   SdlDisplay& GetDisplay() const { return *display_; }
+  SilentAudioDevice& Audio() const { return *audio_; }
   void SetNow(DateTime now) { now_ = now; }
   void SetLanguage(std::string language) { info_.language = std::move(language); }
   /// What the game asked to have opened; nothing is.
@@ -30,6 +32,7 @@ class HeadlessHost : public DesktopHost {
   bool IsConnected() const override { return true; }
 
   std::shared_ptr<SdlDisplay> display_;
+  std::shared_ptr<SilentAudioDevice> audio_ = std::make_shared<SilentAudioDevice>();
   DateTime now_;
   uint32_t seed_;
   std::vector<std::string> openedUrls_;

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "desktop/SdlAudioDevice.h"
 #include "desktop/SdlInput.h"
 #include "desktop/SdlPointer.h"
 #include "engine/Application.h"
@@ -37,6 +38,7 @@ WindowHost::WindowHost(const HostOptions& options)
   info_.canvasSize = display_->Points().canvas;
   info_.language = DeviceLanguage();
   Provide<Display>(display_);
+  Provide<AudioDevice>(std::make_shared<SdlAudioDevice>());
 }
 
 void WindowHost::Run(Application& app) {

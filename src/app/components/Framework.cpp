@@ -4,10 +4,17 @@
 #include "framework/animation/AnimationControl.h"
 #include "framework/animation/AnimatorControl.h"
 #include "framework/animation/ParticleSystemControl.h"
+#include "framework/audio/AudioMgr.h"
 #include "framework/effects/CharacterSpacing.h"
 #include "framework/effects/TextVerticalGradientTwoColor.h"
 #include "framework/effects/UIGradientColor.h"
 #include "framework/effects/UILineRenderer.h"
+#include "framework/events/ThreadMgr.h"
+#include "framework/localisation/LangTag.h"
+#include "framework/localisation/LanguageImage.h"
+#include "framework/localisation/LanguageItem.h"
+#include "framework/localisation/LanguagePrefab.h"
+#include "framework/localisation/LanguageText.h"
 #include "framework/tweens/TweenFade.h"
 #include "framework/widgets/GridLayoutCenter.h"
 #include "framework/widgets/MImage.h"
@@ -21,8 +28,14 @@ void AddFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<AnimHelper>("AnimHelper");
   registry.Add<AnimationControl>("AnimationControl");
   registry.Add<AnimatorControl>("AnimatorControl");
+  registry.Add<AudioMgr>("AudioMgr");
   registry.Add<CharacterSpacing>("CharacterSpacing");
   registry.Add<GridLayoutCenter>("GridLayoutCenter");
+  registry.Add<LangTag>("LangTag");
+  registry.Add<LanguageImage>("LanguageImage");
+  registry.Add<LanguageItem>("LanguageItem");
+  registry.Add<LanguagePrefab>("LanguagePrefab");
+  registry.Add<LanguageText>("LanguageText");
   registry.Add<MImage>("MImage");
   registry.Add<MouseTouchListening>("MouseTouchListening");
   registry.Add<NotchFit>("NotchFit");
@@ -30,6 +43,7 @@ void AddFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<PreviewAnimator>("PreviewAnimator");
   registry.Add<ScrollMoveToPage>("ScrollMoveToPage");
   registry.Add<TextVerticalGradientTwoColor>("TextVerticalGradientTwoColor");
+  registry.Add<ThreadMgr>("ThreadMgr");
   registry.Add<TweenFade>("TweenFade");
   registry.Add<UIGradientColor>("UIGradientColor");
   registry.Add<UILineRenderer>("UILineRenderer");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Files.h"
 #include "engine/data/Serial.h"
 #include "engine/text/Font.h"
@@ -12,9 +13,13 @@ namespace twinpath {
 namespace {
 
 /// Tables name resources, and a table may come from a server: no name may lead out of the folder.
+bool StaysInside(std::string_view path) {
+  return !path.starts_with('/') && path.find("..") == std::string_view::npos;
+}
+
 std::optional<std::string> ReadResource(const std::filesystem::path& folder, std::string_view path,
                                         std::string_view extension) {
-  if (path.starts_with('/') || path.find("..") != std::string_view::npos) return std::nullopt;
+  if (!StaysInside(path)) return std::nullopt;
   return ReadWholeFile(folder / fmt::format("{}{}", path, extension));
 }
 
@@ -60,6 +65,18 @@ const Font* Resources::FindFont(std::string_view path) {
   if (!definition) return nullptr;
   auto font = std::make_shared<Font>(Json::Parse(*definition), folder_ / "fonts");
   return fonts_.emplace(path, std::move(font)).first->second.get();
+}
+
+const AudioClip* Resources::FindSound(std::string_view path) {
+  if (const auto known = sounds_.find(path); known != sounds_.end()) return known->second.get();
+  if (!StaysInside(path)) return nullptr;
+  for (const bool streamed : {false, true}) {
+    const AudioClip clip{std::string(path),
+                         folder_ / "sounds" / fmt::format("{}.{}", path, streamed ? "ogg" : "wav"), streamed};
+    if (std::error_code error; exists(clip.file, error))
+      return (sounds_[clip.path] = std::make_shared<AudioClip>(clip)).get();
+  }
+  return nullptr;
 }
 
 const Template* Resources::FindTemplate(std::string_view path) {

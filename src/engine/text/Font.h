@@ -24,6 +24,8 @@ class Font {
   /// `definition` lists the "faces": each a "file" in `folder`, and how far to "embolden" its strokes.
   Font(const Json& definition, std::filesystem::path folder);
 
+  /// False when a stand-in would be drawn for the character.
+  bool Has(char32_t code) const { return Find(code).code == code; }
   float Advance(char32_t code) const { return Find(code).metrics.advance; }
   float Kerning(char32_t left, char32_t right) const;
   /// The height of capitals and digits.

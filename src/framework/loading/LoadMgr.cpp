@@ -64,9 +64,11 @@ const T* Load(std::string_view file) {
   const T* found = nullptr;
   if constexpr (std::is_same_v<T, Sprite>) found = App().GetResources().FindSprite(file);
   if constexpr (std::is_same_v<T, Template>) found = App().GetResources().FindTemplate(file);
+  if constexpr (std::is_same_v<T, Font>) found = App().GetResources().FindFont(file);
   return Reported(found, "load error file:", file);
 }
 template const Sprite* Load(std::string_view);
+template const Font* Load(std::string_view);
 template const Template* Load(std::string_view);
 
 Node* LoadRes(std::string_view file, Node& parent) {
