@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/Driver.h"
+#include "drive/Navigation.h"
 #include "engine/scene/Node.h"
 #include "support/TempFolder.h"
 

@@ -3,6 +3,9 @@
 #include <map>
 #include <sstream>
 
+#include "drive/Navigation.h"
+#include "engine/data/Serial.h"
+
 namespace twinpath {
 namespace {
 
@@ -63,7 +66,8 @@ void State(Driver& driver, Arguments&, Json& answer) {
     const Vec2Int pixel(glm::round(point));
     buttons.Push(Json::Object({{"path", path}, {"x", pixel.x}, {"y", pixel.y}}));
   }
-  answer.Set("buttons", buttons);
+  answer.Set("screen", CurrentScreen()).Set("dialogs", ToJson(OpenDialogs()));
+  answer.Set("texts", ToJson(VisibleTexts())).Set("buttons", buttons);
 }
 
 const std::map<std::string, void (*)(Driver&, Arguments&, Json& answer)> kCommands = {

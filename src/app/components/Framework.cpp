@@ -16,7 +16,14 @@
 #include "framework/localisation/LanguagePrefab.h"
 #include "framework/localisation/LanguageText.h"
 #include "framework/tweens/TweenFade.h"
+#include "framework/dialogs/DialogShow.h"
+#include "framework/dialogs/MsgBoxDialog.h"
+#include "framework/dialogs/QuitGameDialog.h"
+#include "framework/dialogs/TipDialog.h"
+#include "framework/dialogs/TooltipDialog.h"
+#include "framework/dialogs/WaitingDialog.h"
 #include "framework/widgets/GridLayoutCenter.h"
+#include "framework/widgets/MButton.h"
 #include "framework/widgets/MImage.h"
 #include "framework/widgets/MouseTouchListening.h"
 #include "framework/widgets/NotchFit.h"
@@ -30,14 +37,17 @@ void AddFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<AnimatorControl>("AnimatorControl");
   registry.Add<AudioMgr>("AudioMgr");
   registry.Add<CharacterSpacing>("CharacterSpacing");
+  registry.Add<DialogShow>("DialogShow");
   registry.Add<GridLayoutCenter>("GridLayoutCenter");
   registry.Add<LangTag>("LangTag");
   registry.Add<LanguageImage>("LanguageImage");
   registry.Add<LanguageItem>("LanguageItem");
   registry.Add<LanguagePrefab>("LanguagePrefab");
   registry.Add<LanguageText>("LanguageText");
+  registry.Add<MButton>("MButton");
   registry.Add<MImage>("MImage");
   registry.Add<MouseTouchListening>("MouseTouchListening");
+  registry.Add<MsgBoxDialog>("MsgBoxDialog");
   registry.Add<NotchFit>("NotchFit");
   registry.Add<ParticleSystemControl>("ParticleSystemControl");
   registry.Add<PreviewAnimator>("PreviewAnimator");
@@ -47,6 +57,11 @@ void AddFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<TweenFade>("TweenFade");
   registry.Add<UIGradientColor>("UIGradientColor");
   registry.Add<UILineRenderer>("UILineRenderer");
+  registry.Add<QuitGameDialog>("QuitGameDialog");
+  registry.Add<ScrollMoveToPage>("ScrollMoveToPage");
+  registry.Add<TipDialog>("TipDialog");
+  registry.Add<TooltipDialog>("TooltipDialog");
+  registry.Add<WaitingDialog>("WaitingDialog");
 }
 
 }  // namespace twinpath

@@ -1,9 +1,10 @@
 #include "app/components/Components.h"
+#include "playerdata/identity/IdentityTipDialog.h"
 
 namespace twinpath {
 
-void AddServicesComponents([[maybe_unused]] ComponentRegistry& registry) {
-  //
+void AddServicesComponents(ComponentRegistry& registry) {
+  registry.Add<IdentityTipDialog>("IdentityTipDialog");
 }
 
 }  // namespace twinpath

@@ -92,6 +92,18 @@ bool IsWithin(const Object* owner, const Node& ancestor) {
   return node && node->IsWithin(ancestor);
 }
 
+Tween Punch(Node& node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2), Vec2 punch, float seconds, int vibrato,
+            float elasticity) {
+  const float swings = std::max(2.f, std::floor(static_cast<float>(vibrato) * seconds));
+  const auto begin = [=, &node] {
+    return [=, &node, rest = (node.*get)()](float way) {
+      const float swing = std::sin(way * swings * std::numbers::pi_v<float>) * (1 - way);
+      (node.*set)(rest + punch * (swing < 0 ? swing * elasticity : swing));
+    };
+  };
+  return Launch(node, seconds, begin).SetEase(Ease::Linear);
+}
+
 }  // namespace
 
 Tween Delay(float seconds, Callback<> callback) {
@@ -159,15 +171,20 @@ Tween ScaleTo(Node& node, Vec2 scale, float seconds) {
 
 Tween ScaleTo(Node& node, float scale, float seconds) { return ScaleTo(node, Vec2(scale), seconds); }
 
-Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {
-  const float swings = std::max(2.f, std::floor(static_cast<float>(vibrato) * seconds));
-  const auto begin = [=, &node] {
-    return [=, &node, rest = node.Scale()](float way) {
-      const float swing = std::sin(way * swings * std::numbers::pi_v<float>) * (1 - way);
-      node.SetScale(rest + punch * (swing < 0 ? swing * elasticity : swing));
+Tween BlendScaleBy(Node& node, Vec2 amount, float seconds) {
+  return Launch(node, seconds, [amount, &node] {
+    return [amount, &node, shown = 0.f](float way) mutable {
+      node.SetScale(node.Scale() + amount * (way - std::exchange(shown, way)));
     };
-  };
-  return Launch(node, seconds, begin).SetEase(Ease::Linear);
+  });
+}
+
+Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {
+  return Punch(node, &Node::Scale, &Node::SetScale, punch, seconds, vibrato, elasticity);
+}
+
+Tween PunchPosition(Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {
+  return Punch(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, punch, seconds, vibrato, elasticity);
 }
 
 Tween RotateTo(Node& node, float degrees, float seconds) {

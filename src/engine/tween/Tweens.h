@@ -45,9 +45,11 @@ Tween WorldPath(Node& node, std::vector<Vec2> points, float seconds, PathType ty
 
 Tween ScaleTo(Node& node, Vec2 scale, float seconds);
 Tween ScaleTo(Node& node, float scale, float seconds);
+Tween BlendScaleBy(Node& node, Vec2 amount, float seconds);
 /// Swings the scale by `punch`, `vibrato` times a second and ever less, back to where it was. `elasticity` is
 /// how far, from 0 to 1, it swings to the other side.
 Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
+Tween PunchPosition(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 /// The whole way to that angle: 720 is two turns from 0.
 Tween RotateTo(Node& node, float degrees, float seconds);
 Tween SizeDeltaTo(Node& node, Vec2 size, float seconds);

@@ -71,9 +71,9 @@ template const Sprite* Load(std::string_view);
 template const Font* Load(std::string_view);
 template const Template* Load(std::string_view);
 
-Node* LoadRes(std::string_view file, Node& parent) {
+Node* LoadRes(std::string_view file, Node& parent, int index) {
   const Template* found = Reported(App().GetResources().FindTemplate(file), "load res error file:", file);
-  return found ? &found->Instantiate(parent) : nullptr;
+  return found ? &found->Instantiate(parent, index) : nullptr;
 }
 
 const Sprite* LoadSprite(std::string_view file) {

@@ -42,8 +42,8 @@ std::optional<T> LoadJson(std::string_view file,
 template <class T>
 const T* Load(std::string_view file);
 
-/// Builds the template as the last child of `parent`.
-Node* LoadRes(std::string_view file, Node& parent);
+/// Builds the template as a child of `parent`, the last unless `index` says.
+Node* LoadRes(std::string_view file, Node& parent, int index = -1);
 
 /// The same, giving the `T` that the template's root is known to have.
 template <class T>

@@ -1,0 +1,124 @@
+#include "mainscreen/home/MainScene.h"
+
+#include "engine/Application.h"
+#include "engine/input/Input.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/SceneMgr.h"
+#include "framework/events/DispatcherMgr.h"
+#include "framework/localisation/LanguageExtend.h"
+#include "framework/registry/Global.h"
+#include "mainscreen/starmap/StarMapMgr.h"
+#include "playerdata/ads/AdManagerProxy.h"
+#include "playerdata/ads/NativeUtils.h"
+#include "playerdata/cloud/DBMgr.h"
+#include "playerdata/records/DB.h"
+#include "playerdata/records/Storage.h"
+
+namespace twinpath {
+namespace {
+
+// How many levels must be passed for each button to show, or to open.
+constexpr int kBottomBarFrom = 5;
+constexpr int kChallengeButtonFrom = 8;
+constexpr int kWheelFrom = 10;
+constexpr int kRemoveAdsFrom = 12;
+constexpr int kFreeGoldFrom = 15;
+constexpr int kParkFrom = 16;
+constexpr int kChallengeFrom = 26;
+
+void TellLockedUntil(int level) { Global::CreateTipDialog(LanguageExtend::Localise("Language106", level)); }
+
+}  // namespace
+
+void MainScene::Bind(Fields& fields) {
+  fields.Required("luckTip", luckTip);
+  fields.Required("goldTip", goldTip);
+  fields.Required("taskTip", taskTip);
+  fields.Required("challengeTip", challengeTip);
+  fields.Required("bgTip", bgTip);
+  fields.Required("challengeIcon", challengeIcon);
+  fields.Required("hellChallengeIcon", hellChallengeIcon);
+  fields.Required("mask", mask);
+  fields.Required("lvTex", lvTex);
+  fields.Required("chTimeTex", chTimeTex);
+  fields.Required("starNameTex", starNameTex);
+
+  BindClick(fields, "ClickLv", this, &MainScene::ClickLv);
+  BindClick(fields, "ClickStarMap", this, &MainScene::ClickStarMap);
+  BindClick(fields, "ClickAmusementPark", this, &MainScene::ClickAmusementPark);
+  BindClick(fields, "ClickExeAd", this, &MainScene::ClickExeAd);
+  BindClick(fields, "ClickHelp", this, &MainScene::ClickHelp);
+  BindClick(fields, "ClickSet", this, &MainScene::ClickSet);
+  BindClick(fields, "ClickLogin", this, &MainScene::ClickLogin);
+  BindClick(fields, "ClickSelectedCh", this, &MainScene::ClickSelectedCh);
+}
+
+void MainScene::OnCreate() {
+  DispatcherMgr::On(Events::kUpdateUserData, this, &MainScene::SetUp);
+  LanguageExtend::SetLEvent(*lvTex, {this, &MainScene::ShowProgress});
+}
+
+void MainScene::OnUpdate(float) {
+  const bool isInFront = SceneMgr::showingDialogs().empty() && !SceneMgr::pWaiting() && !SceneMgr::IsSwitching();
+  if (App().GetInput().BackPressed() && isInFront) NativeUtils::ins().exit();
+}
+
+void MainScene::SetUp() {
+  AdManagerProxy::I().bannerHide();
+  mask->SetActive(true);
+  AudioMgr::I().StopMusic();
+
+  ShowProgress();
+  ShowMarks();
+  ShowButtons();
+  PlayIntro();
+  DB::User().D().UpdateGameTotalTime();
+}
+
+void MainScene::ShowProgress() {
+  LanguageExtend::SetLBy(*lvTex, Storage::MaxLevel() + 1);
+  const std::string star = Global::pStarMapMgr().GetCurStarName();
+  starNameTex->SetText(LanguageExtend::Localise(star));
+  starNameTex->GetNode().Parent()->SetActive(!star.empty());
+}
+
+void MainScene::ShowMarks() {}
+
+void MainScene::ShowButtons() {
+  const int passed = Storage::MaxLevel();
+  Node& screen = GetNode();
+  screen.Child("BottomBg").SetActive(passed >= kBottomBarFrom);
+  screen.Child("LeftCenter/ChallengeBtn").SetActive(passed >= kChallengeButtonFrom);
+  screen.Child("BottomBg/ParkBtn/Icon/NoClick").SetActive(passed < kParkFrom);
+}
+
+void MainScene::PlayIntro() { mask->SetActive(false); }
+
+void MainScene::ClickLv(MButton& button) {
+  button.SetInteractable(false);
+  Global::SetIsChallengeLv(false);
+  SceneMgr::LoadScene("GameScene", "MainScene");
+}
+
+void MainScene::ClickStarMap(MButton& button) {
+  button.SetInteractable(false);
+  SceneMgr::LoadScene("StarMapScene");
+}
+
+void MainScene::ClickAmusementPark(MButton& button) {
+  if (Storage::MaxLevel() < kParkFrom) return TellLockedUntil(kParkFrom);
+  button.SetInteractable(false);
+  SceneMgr::LoadScene("AmusementParkScene");
+}
+
+void MainScene::ClickExeAd() { SceneMgr::AddNode("Prefab/RemoveAdvDialog"); }
+
+void MainScene::ClickHelp() { SceneMgr::AddNode("Prefab/HelpDialog"); }
+
+void MainScene::ClickSet() { SceneMgr::AddNode("Prefab/SettingDialog"); }
+
+void MainScene::ClickLogin() {
+  if (DBMgr::I().bCanUseFirebase) SceneMgr::AddNode("Prefab/UserDetailInfoDialog");
+}
+
+}  // namespace twinpath

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "framework/widgets/MButton.h"
+
+namespace twinpath {
+
+/// The hub of the game: the next level, the marks of what waits, and the ways to every other feature.
+class MainScene : public Component {
+ public:
+  void Bind(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override { SetUp(); }
+  void OnUpdate(float seconds) override;
+
+ private:
+  /// Also runs again whenever the player's data has been replaced.
+  void SetUp();
+  void ShowProgress();
+  void ShowMarks();
+  void ShowButtons();
+  /// Greets the player on the first visit after a launch.
+  void PlayIntro();
+
+  // To other screens
+  void ClickLv(MButton& button);
+  void ClickStarMap(MButton& button);
+  void ClickAmusementPark(MButton& button);
+
+  // To dialogs
+  void ClickExeAd();
+  void ClickHelp();
+  void ClickSet();
+  void ClickLogin();
+  void ClickSelectedCh() {}
+
+  Ref<Node> luckTip, goldTip, taskTip, challengeTip, bgTip;
+  Ref<Node> challengeIcon, hellChallengeIcon;
+  /// Blocks input until the screen has set itself up.
+  Ref<Node> mask;
+  Ref<Text> lvTex, chTimeTex, starNameTex;
+};
+
+}  // namespace twinpath

@@ -1,0 +1,110 @@
+#include "mainscreen/startup/LoadingScene.h"
+
+#include "engine/core/RunScoped.h"
+#include "engine/scene/Fields.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/SceneMgr.h"
+#include "framework/localisation/LanguageExtend.h"
+#include "framework/registry/Global.h"
+#include "linkgame/props/PropMng.h"
+#include "mainscreen/starmap/StarMapMgr.h"
+#include "mainscreen/startup/DailyBookkeeping.h"
+#include "mainscreen/tables/DataCfg.h"
+#include "playerdata/ads/AdManagerProxy.h"
+#include "playerdata/analytics/SDKAnalytics.h"
+#include "playerdata/cloud/DBMgr.h"
+#include "playerdata/cloud/SdkFirebaseAuth.h"
+
+namespace twinpath {
+namespace {
+
+constexpr WaitSeconds kBetweenActions{0.01f};
+constexpr WaitSeconds kBetweenUpdateChecks{0.1f};
+constexpr int kSaveDataSteps = 2;
+
+void ReportArrival() { SDKAnalytics::I().Track("Start_Begin_Game").Add("IsNew", Global::bFirstDay()).Send(); }
+
+}  // namespace
+
+void LoadingScene::Bind(Fields& fields) {
+  fields.Required("imgProgress", imgProgress);
+  fields.Required("textProgress", textProgress);
+}
+
+void LoadingScene::OnStart() {
+  ShowProgress(0);
+  AddStartActions();
+  fMax += kSaveDataSteps;
+  AddEndActions();
+  Global::SetUpdateInstallEnd(true);
+  StartRoutine(RunFuncs());
+}
+
+void LoadingScene::AddStartActions() {
+  AddProgressMaxS(DataCfg::Init);
+  AddProgressMaxS([] {
+    Global::pStarMapMgr().LoadCfgs();
+  });
+}
+
+void LoadingScene::AddEndActions() {
+  AddProgressMaxE(DoDailyBookkeeping);
+  AddProgressMaxE([] {
+    AudioMgr::I().Init();
+  });
+  AddProgressMaxE([] {
+    Global::pProp().Init();
+    Global::pStarMapMgr().Init();
+    Global::SetRemoveAdPeddleNum();
+  });
+  AddProgressMaxE([] { AdManagerProxy::I().CreateAdv(); });
+}
+
+void LoadingScene::AddProgressMaxS(Action action) {
+  AddProgressMax();
+  if (action) funcs.push_back(std::move(action));
+}
+
+void LoadingScene::AddProgressMaxE(Action action) {
+  AddProgressMax();
+  funcs_end.push_back(std::move(action));
+}
+
+void LoadingScene::AddProgressCur() { ShowProgress(++fCur / fMax); }
+
+void LoadingScene::ShowProgress(float share) {
+  imgProgress->SetFillAmount(share);
+  LanguageExtend::SetLBy(*textProgress, static_cast<int>(imgProgress->FillAmount() * 100));
+}
+
+void LoadingScene::InitFirebaseCheck() {
+  bFirebaseCheck = true;
+  DBMgr::I().bCanUseFirebase = true;
+}
+
+Routine LoadingScene::RunFuncs() {
+  for (const Action& action : funcs) {
+    co_await kBetweenActions;
+    action();
+    AddProgressCur();
+  }
+
+  InitFirebaseCheck();
+  while (!bFirebaseCheck) co_await kNextFrame;
+  AddProgressCur();
+  SdkFirebaseAuth::Init();
+  DBMgr::I().Init();
+  while (!DBMgr::I().bInitEnd) co_await kNextFrame;
+  AddProgressCur();
+
+  while (!Global::UpdateInstallEnd()) co_await kBetweenUpdateChecks;
+
+  for (const Action& action : funcs_end) {
+    co_await kBetweenActions;
+    action();
+    AddProgressCur();
+  }
+  SceneMgr::LoadScene("MainScene", {}, {WholeRun(), ReportArrival});
+}
+
+}  // namespace twinpath

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/Driver.h"
+
+/// What a player sees of the game, and the first steps that nearly every test and tour takes.
+namespace twinpath {
+
+std::string CurrentScreen();
+/// The names of the dialogs and overlays on screen, the topmost last.
+std::vector<std::string> OpenDialogs();
+bool IsOpen(std::string_view dialog);
+std::vector<std::string> VisibleTexts();
+bool IsTextVisible(std::string_view part);
+
+// These throw `DriveError` when they wait in vain.
+
+/// Until that screen is in place and takes taps.
+void AwaitScreen(Driver& game, std::string_view screen);
+/// Until that dialog has dropped in.
+void AwaitDialog(Driver& game, std::string_view dialog);
+void AwaitClosed(Driver& game, std::string_view dialog);
+
+/// Takes a game that has just been launched through the terms and the loading screen.
+void EnterMainScreen(Driver& game);
+/// The same for a player who has passed that many levels, has seen the notices that come with them and has had
+/// today's sign-in reward, so that nothing covers the screen.
+void StartAtMainScreen(Driver& game, int levelsPassed);
+
+}  // namespace twinpath
