@@ -22,6 +22,11 @@
 #include "framework/dialogs/TipDialog.h"
 #include "framework/dialogs/TooltipDialog.h"
 #include "framework/dialogs/WaitingDialog.h"
+#include "framework/effects/CharacterSpacing.h"
+#include "framework/effects/TextVerticalGradientTwoColor.h"
+#include "framework/effects/UIGradientColor.h"
+#include "framework/effects/UILineRenderer.h"
+#include "framework/tweens/TweenFade.h"
 #include "framework/widgets/GridLayoutCenter.h"
 #include "framework/widgets/MButton.h"
 #include "framework/widgets/MImage.h"
@@ -51,16 +56,15 @@ void AddFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<NotchFit>("NotchFit");
   registry.Add<ParticleSystemControl>("ParticleSystemControl");
   registry.Add<PreviewAnimator>("PreviewAnimator");
+  registry.Add<QuitGameDialog>("QuitGameDialog");
   registry.Add<ScrollMoveToPage>("ScrollMoveToPage");
   registry.Add<TextVerticalGradientTwoColor>("TextVerticalGradientTwoColor");
   registry.Add<ThreadMgr>("ThreadMgr");
+  registry.Add<TipDialog>("TipDialog");
+  registry.Add<TooltipDialog>("TooltipDialog");
   registry.Add<TweenFade>("TweenFade");
   registry.Add<UIGradientColor>("UIGradientColor");
   registry.Add<UILineRenderer>("UILineRenderer");
-  registry.Add<QuitGameDialog>("QuitGameDialog");
-  registry.Add<ScrollMoveToPage>("ScrollMoveToPage");
-  registry.Add<TipDialog>("TipDialog");
-  registry.Add<TooltipDialog>("TooltipDialog");
   registry.Add<WaitingDialog>("WaitingDialog");
 }
 

@@ -3,6 +3,8 @@
 
 namespace twinpath {
 
-void AddLinkGameComponents(ComponentRegistry& registry) { registry.Add<TimeProgress>("TimeProgress"); }
+void AddLinkGameComponents(ComponentRegistry& registry) {
+  registry.Add<TimeProgress>("TimeProgress");
+}
 
 }  // namespace twinpath
