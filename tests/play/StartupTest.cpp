@@ -55,7 +55,8 @@ TEST_F(StartupTest, AllowancesComeBackAtTheFirstStartOfADay) {
 }
 
 TEST_F(StartupTest, AFaultySettingsFileIsRefusedWithItsName) {
-  for (const char* text : {"{", "[]", R"({"bannerAds": "yes"})", R"({"banner": true})", R"({"network": "on"})"}) {
+  for (const char* text :
+       {"{", "[]", R"({"bannerAds": "yes"})", R"({"banner": true})", R"({"network": "on"})"}) {
     dataFolder.Write("mine.json", text);
     EXPECT_THAT([&] { ReadSettings(Folders::Assets(), dataFolder / "mine.json"); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("mine.json")))

@@ -16,8 +16,8 @@ constexpr float kDropInSeconds = 0.35f;
 
 void Await(Driver& game, std::string_view what, const std::function<bool()>& done) {
   if (game.WaitUntil(done)) return;
-  throw DriveError(
-      fmt::format("waited in vain for {}; on screen: {} [{}]", what, CurrentScreen(), fmt::join(OpenDialogs(), ", ")));
+  throw DriveError(fmt::format("waited in vain for {}; on screen: {} [{}]", what, CurrentScreen(),
+                               fmt::join(OpenDialogs(), ", ")));
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ std::vector<std::string> OpenDialogs() {
       [](const Node& node) { return &node != SceneMgr::objCurScene() && node.Name() != CurrentScreen(); });
   // Flying icons live up here too, and the host's stand-ins beside the game's root.
   add(SceneMgr::tfTopRoot(), [](const Node& node) { return node.Name().ends_with("Dialog"); });
-  add(App().Root(), [](const Node& node) { return node.SiblingIndex() > 0 && node.Size() == App().Root().Size(); });
+  add(App().Root(),
+      [](const Node& node) { return node.SiblingIndex() > 0 && node.Size() == App().Root().Size(); });
   return names;
 }
 
@@ -55,7 +56,8 @@ std::vector<std::string> VisibleTexts() {
 }
 
 bool IsTextVisible(std::string_view part) {
-  return std::ranges::any_of(VisibleTexts(), [part](const auto& text) { return text.find(part) != text.npos; });
+  return std::ranges::any_of(VisibleTexts(),
+                             [part](const auto& text) { return text.find(part) != text.npos; });
 }
 
 void AwaitScreen(Driver& game, std::string_view screen) {

@@ -25,8 +25,8 @@ void AwaitClosed(Driver& game, std::string_view dialog);
 
 /// Takes a game that has just been launched through the terms and the loading screen.
 void EnterMainScreen(Driver& game);
-/// The same for a player who has passed that many levels, has seen the notices that come with them and has had
-/// today's sign-in reward, so that nothing covers the screen.
+/// The same for a player who has passed that many levels, has seen the notices that come with them and has
+/// had today's sign-in reward, so that nothing covers the screen.
 void StartAtMainScreen(Driver& game, int levelsPassed);
 
 }  // namespace twinpath

@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
   command.add_option("--out", out, "The folder for <language>/<Name>.png")->required();
   command.add_option("--only", only, "The tours to take")->check(CLI::IsMember(Tour::All()));
   command.add_option("--language", languages, "The languages to take them in")->capture_default_str();
-  command.add_option("--size", size, "The window's size, such as 540x1200")->delimiter('x')->check(CLI::Range(100, 8000));
+  command.add_option("--size", size, "The window's size, such as 540x1200")
+      ->delimiter('x')
+      ->check(CLI::Range(100, 8000));
   CLI11_PARSE(command, argc, argv);
 
   DriverOptions options;

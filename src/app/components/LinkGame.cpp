@@ -3,8 +3,6 @@
 
 namespace twinpath {
 
-void AddLinkGameComponents(ComponentRegistry& registry) {
-  registry.Add<TimeProgress>("TimeProgress");
-}
+void AddLinkGameComponents(ComponentRegistry& registry) { registry.Add<TimeProgress>("TimeProgress"); }
 
 }  // namespace twinpath

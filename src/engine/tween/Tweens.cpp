@@ -92,8 +92,8 @@ bool IsWithin(const Object* owner, const Node& ancestor) {
   return node && node->IsWithin(ancestor);
 }
 
-Tween Punch(Node& node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2), Vec2 punch, float seconds, int vibrato,
-            float elasticity) {
+Tween Punch(Node& node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2), Vec2 punch, float seconds,
+            int vibrato, float elasticity) {
   const float swings = std::max(2.f, std::floor(static_cast<float>(vibrato) * seconds));
   const auto begin = [=, &node] {
     return [=, &node, rest = (node.*get)()](float way) {
@@ -184,7 +184,8 @@ Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato, float elast
 }
 
 Tween PunchPosition(Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {
-  return Punch(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, punch, seconds, vibrato, elasticity);
+  return Punch(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, punch, seconds, vibrato,
+               elasticity);
 }
 
 Tween RotateTo(Node& node, float degrees, float seconds) {

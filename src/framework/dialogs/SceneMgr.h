@@ -58,8 +58,8 @@ void RemoveDialog(const Node& dialog);
 /// The dialogs that were added since the last switch and still exist.
 const std::vector<Ref<Node>>& showingDialogs();
 
-/// Blocks input. The spinner shows after `showTime`, or never when that is negative. The overlay closes itself
-/// `destroyTime` later and runs `callback`, or waits for `CloseWaiting` when that is not positive.
+/// Blocks input. The spinner shows after `showTime`, or never when that is negative. The overlay closes
+/// itself `destroyTime` later and runs `callback`, or waits for `CloseWaiting` when that is not positive.
 WaitingDialog& OpenWaiting(float destroyTime, float showTime, Callback<> callback = {});
 void CloseWaiting();
 /// The overlay, while it is open.

@@ -59,7 +59,8 @@ void MainScene::OnCreate() {
 }
 
 void MainScene::OnUpdate(float) {
-  const bool isInFront = SceneMgr::showingDialogs().empty() && !SceneMgr::pWaiting() && !SceneMgr::IsSwitching();
+  const bool isInFront =
+      SceneMgr::showingDialogs().empty() && !SceneMgr::pWaiting() && !SceneMgr::IsSwitching();
   if (App().GetInput().BackPressed() && isInFront) NativeUtils::ins().exit();
 }
 

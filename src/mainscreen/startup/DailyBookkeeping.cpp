@@ -46,7 +46,8 @@ void CountLaunch() {
 
 void DoDailyBookkeeping() {
   const DateTime now = DateTime::Now();
-  if (Other().firstDay.empty()) Book(Other().firstDay, NextMidnight(now), "firstDay", GEnum::Other::FirstdayOneSec);
+  if (Other().firstDay.empty())
+    Book(Other().firstDay, NextMidnight(now), "firstDay", GEnum::Other::FirstdayOneSec);
   const DateTime endOfFirstDay = RecordDate(Other().firstDay);
   Global::SetFirstDay(endOfFirstDay >= now);
 

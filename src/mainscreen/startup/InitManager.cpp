@@ -28,7 +28,8 @@ void InitManager::OnStart() { SceneMgr::LoadScene(sLoadScene); }
 void InitManager::OnUpdate(float) {
   if (DispatcherMgr::IsHaveM()) DispatcherMgr::EmitToMain();
   if (const auto trouble = App().Store().TakeTrouble()) {
-    Global::CreateTipDialog(*trouble == KeyValueStore::Trouble::DamagedSave ? "Save.Damaged" : "Save.CannotWrite");
+    Global::CreateTipDialog(*trouble == KeyValueStore::Trouble::DamagedSave ? "Save.Damaged"
+                                                                            : "Save.CannotWrite");
   }
 }
 

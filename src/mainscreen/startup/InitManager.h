@@ -6,7 +6,8 @@
 
 namespace twinpath {
 
-/// The root of the game: sets up `SceneMgr`, loads the first screen, and tells the player of trouble with the save.
+/// The root of the game: sets up `SceneMgr`, loads the first screen, and tells the player of trouble with the
+/// save.
 class InitManager : public Component {
  public:
   void Bind(Fields& fields) override;

@@ -42,16 +42,12 @@ void LoadingScene::OnStart() {
 
 void LoadingScene::AddStartActions() {
   AddProgressMaxS(DataCfg::Init);
-  AddProgressMaxS([] {
-    Global::pStarMapMgr().LoadCfgs();
-  });
+  AddProgressMaxS([] { Global::pStarMapMgr().LoadCfgs(); });
 }
 
 void LoadingScene::AddEndActions() {
   AddProgressMaxE(DoDailyBookkeeping);
-  AddProgressMaxE([] {
-    AudioMgr::I().Init();
-  });
+  AddProgressMaxE([] { AudioMgr::I().Init(); });
   AddProgressMaxE([] {
     Global::pProp().Init();
     Global::pStarMapMgr().Init();

@@ -9,7 +9,8 @@ TEST(DateTime, ReadsWhatItWritesAndNothingMalformed) {
   EXPECT_EQ(DateTime(2020, 9, 27).ToString(), "2020/9/27 0:00:00");
   EXPECT_EQ(DateTime::Parse("2024/2/29 23:59:07"), DateTime(2024, 2, 29, 23, 59, 7));
   EXPECT_EQ(DateTime::Parse("2024-02-29"), DateTime(2024, 2, 29));
-  for (const char* text : {"", "2023/2/29", "2024/13/1", "2024/1", "2024/1/1 24:00:00", "2024/1/1 x", "99999999999/1/1"}) {
+  for (const char* text :
+       {"", "2023/2/29", "2024/13/1", "2024/1", "2024/1/1 24:00:00", "2024/1/1 x", "99999999999/1/1"}) {
     EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
   }
 }

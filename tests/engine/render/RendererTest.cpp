@@ -9,7 +9,8 @@ namespace {
 using RendererTest = EngineTest;
 
 TEST_F(RendererTest, DrawsTheSceneInFewBatchesAndOnlyWhenItHasChanged) {
-  Node& root = Build(R"({ "anchor": "fill", "components": { "RawImage": { "color": "#0000FF" } }, "children": [
+  Node& root =
+      Build(R"({ "anchor": "fill", "components": { "RawImage": { "color": "#0000FF" } }, "children": [
     { "name": "Button", "use": "Kit/GreenButton", "at": [0, -300], "text": "Play" },
     { "name": "Window", "at": [0, 300], "size": 100, "components": { "Mask": {} }, "children": [
       { "name": "Veil", "size": 400, "components": { "RawImage": { "color": "#FF000080" } } } ] } ] })");

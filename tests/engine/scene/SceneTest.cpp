@@ -58,7 +58,8 @@ class SceneTest : public EngineTest {
   static std::vector<std::string> TakeDiary() { return std::exchange(diary, {}); }
 
   Node& Family() {
-    return Build(R"({ "name": "A", "components": { "Probe": { "inside": "B", "peers": ["B"], "connect": "B", "number": 7 } },
+    return Build(
+        R"({ "name": "A", "components": { "Probe": { "inside": "B", "peers": ["B"], "connect": "B", "number": 7 } },
       "children": [ { "name": "B", "components": { "Probe": {} } },
                     { "name": "Hidden", "active": false, "components": { "Probe": {} } } ] })");
   }
@@ -155,8 +156,10 @@ TEST_F(SceneTest, AFaultyLayoutNamesItsFileAndNode) {
       {R"("components": { "TipDialog": {} })", R"(TipDialog > "yesBtn" is missing)"},
   };
   for (const auto& [keys, message] : cases) {
-    const std::string layout = R"({ "children": [ { "name": "Panel", "children": [ { "name": "Yes", )" + keys + "} ] } ] }";
-    EXPECT_THAT([&] { Build(layout); }, ThrowsMessage<DataError>(HasSubstr("Test.json > Panel > Yes > " + message)));
+    const std::string layout =
+        R"({ "children": [ { "name": "Panel", "children": [ { "name": "Yes", )" + keys + "} ] } ] }";
+    EXPECT_THAT([&] { Build(layout); },
+                ThrowsMessage<DataError>(HasSubstr("Test.json > Panel > Yes > " + message)));
   }
   EXPECT_EQ(App().Root().ChildCount(), 0) << "nothing half built is left behind";
 }
