@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "framework/extend/StringExtend.h"
 #include "framework/localisation/LanguageManager.h"
+#include "framework/registry/Global.h"
 
 namespace twinpath::Lang {
 namespace {
@@ -54,7 +55,8 @@ void SetL(SystemLanguage language) {
   using enum SystemLanguage;
   State& state = Current();
   if (language == state.l) return;
-  state.l = language == ChineseSimplified || language == ChineseTraditional ? Chinese : English;
+  const bool chinese = language == ChineseSimplified || language == ChineseTraditional;
+  state.l = chinese && Global::CanUseChinese() ? Chinese : English;
   state.langTags();
 }
 

@@ -1,0 +1,62 @@
+#include "engine/resources/Sprite.h"
+#include "framework/loading/File.h"
+#include "framework/loading/Helper.h"
+#include "framework/loading/LoadMgr.h"
+#include "support/FullDisk.h"
+#include "support/GameTest.h"
+
+namespace twinpath {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Util::File;
+using LoadingTest = EngineTest;
+
+TEST_F(LoadingTest, ADownloadedTableWinsOnlyWhenItIsSound) {
+  using Table = std::vector<std::map<std::string, std::string>>;
+  const auto load = [] {
+    return LoadMgr::LoadJson<Table>("Json/cf_lang", [](const Table& t) { return !t.empty(); });
+  };
+  const Table shipped = load().value();
+
+  WriteFile("Json/cf_lang.json", R"([{"id": "77"}])");
+  EXPECT_EQ(load(), (Table{{{"id", "77"}}}));
+  for (const char* faulty : {"", "[{", "null", R"([{"id": 77}])", "[]"}) {
+    WriteFile("Json/cf_lang.json", faulty);
+    EXPECT_EQ(load(), shipped) << faulty;
+  }
+  EXPECT_EQ(LoadMgr::LoadJson<Table>("Json/missing"), std::nullopt);
+}
+
+TEST_F(LoadingTest, NoPathLeavesTheDataFolder) {
+  const std::string outside = dataFolder.Path() / "device-id";
+  ASSERT_TRUE(fs::exists(outside));
+  for (const std::string& path : {outside, std::string("../device-id"), std::string("a/../../device-id")}) {
+    EXPECT_FALSE(IsExistsByLoc(path)) << path;
+    EXPECT_EQ(LoadMgr::LoadText(path, ""), std::nullopt) << path;
+    EXPECT_THROW(WriteFile(path, "x"), fs::filesystem_error) << path;
+  }
+}
+
+TEST_F(LoadingTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
+  WriteFile("a/b/table.json", "old");
+  {
+    const FullDisk full;
+    EXPECT_THROW(WriteFile("a/b/table.json", std::string(100'000, 'x')), fs::filesystem_error);
+  }
+  EXPECT_EQ(ReadLocalText("a/b/table.json"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(GetPath("a/b")), {}), 1);
+}
+
+TEST_F(LoadingTest, AtlasSpritesAreFoundByTheirWholeName) {
+  EXPECT_EQ(LoadMgr::FindSpriteFormBuffer("ImgPack/Img1", "1"), nullptr);
+  EXPECT_EQ(LoadMgr::LoadAtlasSprite("ImgPack/Img1", "31"), nullptr);
+  const Sprite* sprite = LoadMgr::FindSpriteFormBuffer("ImgPack/Img1", "2");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->path, "ImgPack/Img1/2");
+}
+
+TEST(Helper, TimersDropWholeHours) { EXPECT_EQ(Util::Helper::FormatTimer(3725), "02:05"); }
+
+}  // namespace
+}  // namespace twinpath
