@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "framework/dialogs/SceneMgr.h"
 #include "framework/extend/TransformExtend.h"
 #include "framework/tweens/TweenMgr.h"
 #include "support/GameTest.h"
@@ -35,6 +36,32 @@ TEST_F(TweenMgrTest, ClearedChildrenCompleteNoTweens) {
   TransformExtend::DestroysInChildren(layer);
   game().Step();
   EXPECT_EQ(layer.ChildCount(), 0);
+}
+
+TEST_F(TweenMgrTest, FlyersReportEachArrivalToACallerThatStillExistsAndCleanUp) {
+  Node& top = Build("{}");
+  Node& caller = Build("{}");
+  SceneMgr::SetRoots(App().Root(), top);
+  int arrivals = 0;
+  const auto fly = [&] {
+    TweenMgr::BezierFlyerH(nullptr, 1, {0, 0}, {50, 90}, {100, 0}, 3, {0, 100}, 0.5f, 0.1f,
+                           {&caller, [&] { ++arrivals; }});
+  };
+  fly();
+  game().Step();
+  ASSERT_EQ(top.ChildCount(), 3);
+  EXPECT_TRUE(top.Child(0).IsActive());
+  EXPECT_FALSE(top.Child(2).IsActive());
+  game().Wait(1.3f);
+  EXPECT_EQ(arrivals, 3);
+
+  fly();
+  TweenMgr::DisperseAndFly(nullptr, 1, 0.5f, 2, {0, 0}, {100, 0}, 40, 0.5f);
+  EXPECT_EQ(top.ChildCount(), 6);
+  caller.Destroy();
+  game().Wait(1.3f);
+  EXPECT_EQ(arrivals, 3);
+  EXPECT_EQ(top.ChildCount(), 0);
 }
 
 }  // namespace
