@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,7 +34,9 @@ class Countdown final : public Component {
 
  private:
   void OnCreate() override {
-    GetNode().Child("AdClose").Get<Button>().onClick.Add(this, [this] { End("close"); });
+    const Callback<> close{this, [this] { End("close"); }};
+    GetNode().Child("AdClose").Get<Button>().onClick.Add(close);
+    App().GetInput().CaptureBack(close);
   }
 
   void OnUpdate(float seconds) override {

@@ -69,7 +69,11 @@ void Input::Wheel(Vec2 position, float notches) {
 }
 
 void Input::PressBack() {
-  queue_.push_back([this] { backPressed_ = frameIsFull_ = true; });
+  queue_.push_back([this] {
+    frameIsFull_ = true;
+    backPressed_ = !backCapture_;
+    backCapture_();
+  });
 }
 
 void Input::PressKey(Key key) {

@@ -33,6 +33,8 @@ class Input {
 
   /// True during the one frame in which the back key went down.
   bool BackPressed() const { return backPressed_; }
+  /// While its owner exists, the back key goes to `handler` alone: for what the host lays over the game.
+  void CaptureBack(Callback<> handler) { backCapture_ = std::move(handler); }
   /// Gives the keyboard to a component that is a `KeyboardHandler`, or to none. A press elsewhere takes it
   /// away.
   void SetFocus(Component* component);
@@ -61,6 +63,7 @@ class Input {
   std::vector<std::function<void()>> queue_;
   std::map<int, Touch> touches_;
   Ref<Component> focus_;
+  Callback<> backCapture_;
   bool backPressed_ = false;
   bool frameIsFull_ = false;
 };

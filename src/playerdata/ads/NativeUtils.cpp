@@ -5,6 +5,8 @@
 #include "engine/Application.h"
 #include "engine/core/RunScoped.h"
 #include "engine/host/Host.h"
+#include "framework/dialogs/QuitGameDialog.h"
+#include "framework/dialogs/SceneMgr.h"
 #include "framework/extend/StringExtend.h"
 #include "framework/logging/MDebug.h"
 #include "playerdata/cloud/GGameConfig.h"
@@ -16,6 +18,13 @@ NativeUtils& NativeUtils::ins() { return RunScoped<NativeUtils>(); }
 NativeUtils::NativeUtils() {
   if (!GGameConfig::useChannelSdk()) return;
   joSdk = App().GetHost().Service<NativeBridge>().Find("com.ravo.SdkProxy", "ins");
+}
+
+void NativeUtils::exit() {
+  if (joSdk) return Call("exit");
+  auto& dialog = SceneMgr::AddNode<QuitGameDialog>("Prefab/QuitGameDialog");
+  dialog.func_callback_sure = {this, [] { App().Quit(); }};
+  dialog.Show();
 }
 
 void NativeUtils::sdkCall(std::string_view param) {

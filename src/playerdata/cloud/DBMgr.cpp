@@ -9,6 +9,7 @@
 #include "engine/host/Host.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/SceneMgr.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/logging/MDebug.h"
 #include "framework/registry/Global.h"
@@ -126,6 +127,14 @@ void DBMgr::UpdateDoc(std::string_view tableName, const Json& dict) {
   if (IsCloudMode()) SdkFirebaseDB::UpdateDoc(tableName, suid_, dict);
 }
 
+void DBMgr::LoginAfter(std::string_view platform) {
+  Storage::SetLoginPlatform(platform);
+  const std::optional<SdkFirebaseAuth::UserInfo> info = SdkFirebaseAuth::getUserInfo();
+  if (!info) return SceneMgr::CloseWaiting();
+  SetUserID(info);
+  TrackLoginFinish();
+}
+
 void DBMgr::Logout() {
   SetUserID(std::nullopt);
   InitDataAll();
@@ -156,9 +165,21 @@ void DBMgr::DeleteAll() {
 }
 
 void DBMgr::UpdateDataAll() {
+  AudioMgr::I().Init();
   Needs::ReinitManagers();
   Global::SetRemoveAdPeddleNum();
   DispatcherMgr::Emit(Events::kUpdateUserData);
+}
+
+void DBMgr::CheckDeviceid(std::string_view sjson) {
+  const Json device = Json::TryParse(sjson).value_or(Json())["deviceid"];
+  if (!device.IsString() || device.AsString().empty()) return;
+  if (device.AsString() == App().GetHost().Info().deviceId) return;
+  SdkFirebaseAuth::SignOut(true);
+  Global::CreateTipDialog("Language134", false, {this, [](bool) {
+                                                   if (SceneMgr::sCurSceneName() == "MainScene") return;
+                                                   SceneMgr::LoadScene("MainScene");
+                                                 }});
 }
 
 }  // namespace twinpath

@@ -1,0 +1,64 @@
+#include <fmt/args.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Format.h"
+#include "framework/dialogs/SceneMgr.h"
+#include "framework/dialogs/TipDialog.h"
+#include "framework/dialogs/TooltipDialog.h"
+#include "framework/loading/LoadMgr.h"
+#include "framework/localisation/LanguageExtend.h"
+#include "framework/registry/Global.h"
+#include "framework/tweens/TweenMgr.h"
+#include "linkgame/props/PropMng.h"
+
+namespace twinpath::Global {
+namespace {
+
+constexpr int kGoldPerIcon = 10;
+/// Counts beyond this would only flood the screen.
+constexpr int kMostGoldIcons = 10, kMostPropIcons = 100;
+constexpr float kIconScale = 0.6f;
+constexpr Vec2 kScatter{-100, 100};
+constexpr float kFlightSeconds = 1;
+constexpr float kSecondsBetweenIcons = 0.02f;
+
+}  // namespace
+
+TipDialog& CreateTipDialog(std::string_view msg, bool isTwoBtn, Callback<bool> cBack) {
+  auto& dialog = SceneMgr::AddNode<TipDialog>("Prefab/TipDialog");
+  dialog.Show(LanguageExtend::Localise(msg), isTwoBtn, std::move(cBack));
+  return dialog;
+}
+
+TooltipDialog& CreateToolTipDialog(std::string_view msg, std::vector<std::string> param) {
+  fmt::dynamic_format_arg_store<fmt::format_context> arguments;
+  for (const std::string& argument : param) arguments.push_back(argument);
+  auto& toast = SceneMgr::AddNode<TooltipDialog>("Prefab/TooltipDialog");
+  toast.SetMsg(FormatWith(LanguageExtend::Localise(msg), arguments));
+  return toast;
+}
+
+void AniFlyer(Node& target, Vec2 pos, PropID type, int iNum, int tNum, Callback<> cback) {
+  const int icons = type == PropID::Money ? std::clamp(tNum / kGoldPerIcon, 1, kMostGoldIcons)
+                                          : std::clamp(tNum, 1, kMostPropIcons);
+  struct Flight {
+    int shown, inTheAir;
+  };
+  const auto land = [=, flight = std::make_shared<Flight>(Flight{iNum, icons})] {
+    pProp().ModifyShow(type, flight->shown, tNum / icons);
+    if (--flight->inTheAir > 0) return;
+    pProp().ModifyShow(type);
+    cback();
+  };
+
+  const Node& top = SceneMgr::tfTopRoot();
+  const Vec2 start = top.ToLocal(pos);
+  const Vec2 end = top.ToLocal(target.WorldPosition());
+  const Sprite* icon = LoadMgr::LoadSprite(Format("UI/NeedLoading/prop_{0}", static_cast<int>(type)));
+  TweenMgr::BezierFlyerH(icon, kIconScale, start, {(start.x + end.x) / 2, end.y}, end, icons, kScatter,
+                         kFlightSeconds, kSecondsBetweenIcons, {WholeRun(), land});
+}
+
+}  // namespace twinpath::Global
