@@ -28,6 +28,7 @@
 #include "framework/widgets/MouseTouchListening.h"
 #include "framework/widgets/NotchFit.h"
 #include "framework/widgets/ScrollMoveToPage.h"
+#include "framework/widgets/WidgetBase.h"
 
 namespace twinpath {
 
@@ -61,6 +62,7 @@ void AddFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<UIGradientColor>("UIGradientColor");
   registry.Add<UILineRenderer>("UILineRenderer");
   registry.Add<WaitingDialog>("WaitingDialog");
+  registry.Add<WidgetBase>("WidgetBase");
 }
 
 }  // namespace twinpath

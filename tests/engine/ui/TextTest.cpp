@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
@@ -98,6 +99,26 @@ TEST_F(TextTest, CapitalsAreCentredWithOutlinesBeneathAllFills) {
     for (int x = 0; x < pixels.width; ++x)
       EXPECT_EQ(pixels.At(x, 0)[3] + pixels.At(x, pixels.height - 1)[3], 0);
   }
+}
+
+TEST_F(TextTest, ALargerWindowGetsSharperLettersInTheSamePlaces) {
+  struct Zoomed : Display {
+    float PixelsPerUnit() const override { return 3; }
+    TextureId CreateTexture(Vec2Int) override { return 1; }
+    void Upload(TextureId, Vec2Int, const Bitmap&) override {}
+    void DestroyTexture(TextureId) override {}
+    void Present(const DrawList&) override {}
+    void SetTextInput(std::optional<Rect>) override {}
+  };
+  Node& node = Build(R"({ "components": { "Text": { "text": "Hello", "fontSize": 80 } } })");
+  const Quad before = node.Get<Text>().GetMesh().quads.back();
+
+  const auto zoomed = std::make_shared<Zoomed>();
+  game().GetHost().Provide<Display>(zoomed);
+  Renderer(*zoomed).Compose(App().Root());
+  const Quad after = node.Get<Text>().GetMesh().quads.back();
+  EXPECT_GT(after.picture->Pixels().height, 2.5f * before.picture->Pixels().height);
+  EXPECT_LT(glm::distance(after.corners[0].position, before.corners[0].position), 2.5f);
 }
 
 }  // namespace

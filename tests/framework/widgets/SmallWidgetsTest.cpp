@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "framework/dialogs/SceneMgr.h"
 #include "framework/widgets/GridLayoutCenter.h"
 #include "framework/widgets/MouseTouchListening.h"
 #include "support/GameTest.h"
@@ -8,6 +9,16 @@ namespace twinpath {
 namespace {
 
 using SmallWidgetsTest = EngineTest;
+
+TEST_F(SmallWidgetsTest, AWidgetRescalesOnlyAsItsModesSay) {
+  SceneMgr::SetBasicValues(Build(R"({ "size": [720, 1600] })"));
+  Node& plain = Build(R"({ "size": 100, "scale": 2, "components": { "WidgetBase": {} } })");
+  EXPECT_EQ(plain.Size() * plain.Scale(), Vec2(200));
+  Node& fitted = Build(R"({ "size": 100,
+    "components": { "WidgetBase": { "kScaleMode": "ScaleMax", "kSizeXMode": "ScaleY" } } })");
+  EXPECT_EQ(fitted.Scale(), Vec2(1.25f));
+  EXPECT_EQ(fitted.Size(), Vec2(125, 100));
+}
 
 TEST_F(SmallWidgetsTest, AGridCentresEachRowAndTakesTheirHeight) {
   Node& grid = Build(R"({ "size": [300, 0], "components": { "GridLayoutCenter": { "spacing": 10 } } })");
