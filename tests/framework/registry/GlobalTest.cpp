@@ -3,7 +3,9 @@
 #include "engine/input/Input.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/events/DispatcherMgr.h"
+#include "linkgame/levels/LevelMgr.h"
 #include "linkgame/props/PropMng.h"
+#include "playerdata/ads/AdManagerProxy.h"
 #include "playerdata/ads/NativeUtils.h"
 #include "playerdata/records/DB.h"
 #include "playerdata/records/Storage.h"
@@ -92,11 +94,27 @@ TEST_F(Advertisements, InterstitialsArePaced) {
     EXPECT_EQ(IsInterstitialShownAfter(35), shown) << passed;
   }
   EXPECT_FALSE(IsInterstitialShownAfter(34));
+  Global::pLevel().SetnCurLv(42);
+  EXPECT_FALSE(IsInterstitialShownAfter(35));
+  Global::pLevel().SetnCurLv(41);
   Global::SetLoginInterstitial(true);
   EXPECT_FALSE(IsInterstitialShownAfter(35));
   Global::SetLoginInterstitial(false);
   DB::User().D().bExeAd = true;
   EXPECT_FALSE(IsInterstitialShownAfter(35));
+}
+
+TEST_F(Advertisements, TheBannerComesAfterTheFirstLevel) {
+  Setting("bannerAds", true);
+  Load();
+  Global::ShowBanner();
+  EXPECT_FALSE(game().FindNode("AdBanner"));
+  Global::pLevel().SetnCurLv(1);
+  Global::ShowBanner();
+  ASSERT_TRUE(game().FindNode("AdBanner"));
+  EXPECT_EQ(game().FindNode("AdBanner")->WorldRect().Size(), Vec2(720, 100));
+  AdManagerProxy::I().bannerHide();
+  EXPECT_FALSE(game().FindNode("AdBanner"));
 }
 
 using GlobalEffects = RecordsTest;
@@ -115,6 +133,8 @@ TEST_F(GlobalEffects, FlyingGoldEndsOnTheTrueCount) {
 TEST_F(GlobalEffects, WithoutAChannelTheGameAsksBeforeQuitting) {
   Load();
   NativeUtils::ins().exit();
+  game().Wait(1);
+  EXPECT_FALSE(App().IsQuitting());
   game().Tap("Yes");
   EXPECT_TRUE(game().WaitUntil([] { return App().IsQuitting(); }, 2));
 }
