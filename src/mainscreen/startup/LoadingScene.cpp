@@ -79,6 +79,7 @@ void LoadingScene::InitFirebaseCheck() {
 }
 
 Routine LoadingScene::RunFuncs() {
+  while (SceneMgr::IsSwitching()) co_await kNextFrame;  // or the bar would fill behind the old screen
   for (const Action& action : funcs) {
     co_await kBetweenActions;
     action();

@@ -17,7 +17,8 @@ TOUR(Startup) {
   game.Tap("Ok");
   game.Tap("Agree");
   game.Tap("StartBtn");
-  tour.Picture("LoadingScene", 0.14f);
+  AwaitScreen(game, "LoadingScene");
+  tour.Picture("LoadingScene", 0.1f);
   AwaitScreen(game, "MainScene");
   tour.Picture("MainScene-New");
   game.Back();
