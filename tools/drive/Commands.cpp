@@ -3,7 +3,9 @@
 #include <map>
 #include <sstream>
 
+#include "drive/BoardView.h"
 #include "drive/Navigation.h"
+#include "engine/core/EnumNames.h"
 #include "engine/data/Serial.h"
 
 namespace twinpath {
@@ -70,6 +72,22 @@ void State(Driver& driver, Arguments&, Json& answer) {
   answer.Set("texts", ToJson(VisibleTexts())).Set("buttons", buttons);
 }
 
+void Board(Driver& driver, Arguments&, Json& answer) {
+  const BoardView board = ReadBoard(driver);
+  Json cells = Json::Array();
+  for (const BoardView::Place& place : board.cells) {
+    const Vec2Int pixel(glm::round(place.point));
+    cells.Push(Json::Object({{"kind", place.kind},
+                             {"stone", place.stone},
+                             {"covered", place.covered},
+                             {"bomb", place.bomb},
+                             {"x", pixel.x},
+                             {"y", pixel.y}}));
+  }
+  answer.Set("status", NameOf(board.status)).Set("width", board.width).Set("height", board.height);
+  answer.Set("score", board.score).Set("time", board.time).Set("cells", cells);
+}
+
 const std::map<std::string, void (*)(Driver&, Arguments&, Json& answer)> kCommands = {
     {"set", Set},
     {"get", [](Driver& d, Arguments& a, Json& answer) { answer.Set("value", d.Get(a.Rest())); }},
@@ -82,6 +100,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&, Json& answer)> kComman
     {"foreground", [](Driver& d, Arguments&, Json&) { d.Foreground(); }},
     {"clock", Clock},
     {"state", State},
+    {"board", Board},
     {"shot", [](Driver& d, Arguments& a, Json&) { d.Shot(a.Rest()); }},
 };
 

@@ -25,6 +25,8 @@ class LevelMgr : public Object {
   void SetnCurLv(int index) { _nCurLevel = index; }
   /// Whether the normal level with that index is being played.
   bool IsNormalLevel(int index) const;
+  /// The second and the third level give hints unasked and explain failed links.
+  bool IsPracticeLevel() const { return IsNormalLevel(1) || IsNormalLevel(2); }
 
   bool isCountdownLv() const { return pRootLv->countdown; }
   bool isMultilLv() const { return pRootLv->multilayer.size() > 1; }

@@ -7,14 +7,19 @@
 #include "framework/logging/MDebug.h"
 #include "framework/registry/Global.h"
 #include "framework/storage/StorageMgr.h"
+#include "linkgame/board/JudgeControl.h"
+#include "linkgame/board/SlotControl.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/LevelTables.h"
-#include "linkgame/rules/Grid.h"
+#include "linkgame/scene/GameMain.h"
+#include "linkgame/scene/ScoreStarProgress.h"
+#include "linkgame/scene/TimeProgress.h"
 
 namespace twinpath {
 namespace {
 
 using GameScene::Grid;
+using GameScene::SlotItem;
 
 constexpr int kLargestCounter = 100'000'000;
 
@@ -33,7 +38,7 @@ bool Fits(const RecordSlot& board, const ShapeData& shape) {
   };
   const auto isOnTile = [&board](const RecordItemOne& item) {
     return item.index >= 0 && item.index < std::ssize(board.slot) && board.slot[item.index] > 0 &&
-           item.time >= 0;
+           item.time >= 0 && item.time <= SlotItem::kFuseSeconds;
   };
   return std::ranges::equal(board.slot, shape.datas, fitsCell) && LevelTables::IsInPairs(board.slot) &&
          std::ranges::all_of(board.items, isOnTile);
@@ -78,6 +83,46 @@ void RecordLevelMgr::SaveLevel() {
   pRootLv = Global::pLevel().pRootLv;
   pRootLv->version = App().GetHost().Info().version;
   StorageMgr::SetObject(KEY_LEVEL_DATA, *pRootLv, false);
+}
+
+void RecordLevelMgr::SaveData() {
+  SaveSlot();
+  SaveOther();
+}
+
+bool RecordLevelMgr::CanSave() const {
+  return isCanSave && pRootLv && !Global::isChallengeLv() && Global::pMain();
+}
+
+void RecordLevelMgr::SaveSlot() {
+  if (!CanSave()) return;
+  const GameScene::SlotControl& board = *Global::pMain()->pSlotCtrl;
+  pSlot = RecordSlot{.slot = board.ToGrid().Contents(), .items = {}};
+  for (int index = 0; index < std::ssize(board.ltSlots); ++index) {
+    const SlotItem& cell = *board.ltSlots[index];
+    if (cell.IsEmty() || !(cell.IsHaveBoom() || cell.IsHaveGameProp() || cell.IsCovered())) continue;
+    // No time means no bomb, so one in its last second is stored with that second.
+    const int fuse = cell.IsHaveBoom() ? std::max(cell.nResidueBoomTime(), 1) : 0;
+    pSlot->items.push_back({.type = cell.kGameProp, .status = cell.kStatus, .index = index, .time = fuse});
+  }
+  StorageMgr::SetObject(KEY_SLOT_DATA, *pSlot, false);
+}
+
+void RecordLevelMgr::SaveOther() {
+  if (!CanSave()) return;
+  const GameScene::GameMain& game = *Global::pMain();
+  const LevelMgr& levels = Global::pLevel();
+  pData = RecordData{.atlasid = levels.pCurLv->_atlastid,
+                     .nCurLayer = levels.nCurLayer,
+                     .nBoomCount = game.pSlotCtrl->nBoomCount,
+                     .nTime = game.pTimer->Time(),
+                     .nGameStartTime = DateTime::Now().SecondsSince(levels.timeLevelStart),
+                     .nRecoverRemove = levels.pCurLv->nRecoverRemove,
+                     .nRecoverCount = levels.pCurLv->nRecoverCount,
+                     .nMoveNum = game.pJudgeCtrl->nMoveNum,
+                     .nResidueNum = game.pJudgeCtrl->nResidueNum,
+                     .nScore = game.pScore->GetScore()};
+  StorageMgr::SetObject(KEY_OTHER_DATA, *pData, false);
 }
 
 void RecordLevelMgr::Clear() {

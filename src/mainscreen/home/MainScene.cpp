@@ -7,6 +7,7 @@
 #include "framework/events/DispatcherMgr.h"
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
+#include "linkgame/levels/LevelMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "playerdata/ads/AdManagerProxy.h"
 #include "playerdata/ads/NativeUtils.h"
@@ -98,6 +99,7 @@ void MainScene::PlayIntro() { mask->SetActive(false); }
 void MainScene::ClickLv(MButton& button) {
   button.SetInteractable(false);
   Global::SetIsChallengeLv(false);
+  Global::pLevel().SetnCurLv(Storage::MaxLevel());
   SceneMgr::LoadScene("GameScene", "MainScene");
 }
 

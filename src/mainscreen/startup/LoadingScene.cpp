@@ -6,6 +6,7 @@
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
+#include "linkgame/levels/LevelMgr.h"
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "mainscreen/startup/DailyBookkeeping.h"
@@ -41,6 +42,9 @@ void LoadingScene::OnStart() {
 }
 
 void LoadingScene::AddStartActions() {
+  AddProgressMaxS([] { Global::pLevel().LoadAtlasTable(); });
+  AddProgressMaxS([] { Global::pLevel().LoadLevelTable(); });
+  AddProgressMaxS([] { Global::pLevel().LoadChallengeTable(); });
   AddProgressMaxS(DataCfg::Init);
   AddProgressMaxS([] { Global::pStarMapMgr().LoadCfgs(); });
 }

@@ -1,0 +1,245 @@
+#include "linkgame/scene/GameMain.h"
+
+#include <fmt/core.h>
+
+#include "engine/Application.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "framework/animation/AnimatorControl.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/SceneMgr.h"
+#include "framework/events/DispatcherMgr.h"
+#include "framework/events/Events.h"
+#include "framework/extend/MMath.h"
+#include "framework/loading/LoadMgr.h"
+#include "framework/registry/Global.h"
+#include "framework/tweens/TweenMgr.h"
+#include "linkgame/board/BoardSteps.h"
+#include "linkgame/board/JudgeControl.h"
+#include "linkgame/board/LinkFailControl.h"
+#include "linkgame/board/SlotControl.h"
+#include "linkgame/levels/LevelMgr.h"
+#include "linkgame/levels/RecordLevelMgr.h"
+#include "linkgame/scene/ScoreStarProgress.h"
+#include "linkgame/scene/TimeProgress.h"
+#include "playerdata/ads/AdManagerProxy.h"
+#include "playerdata/analytics/SDKAnalytics.h"
+#include "playerdata/analytics/SDKAttribution.h"
+#include "playerdata/records/DB.h"
+#include "playerdata/records/Storage.h"
+
+namespace twinpath::GameScene {
+namespace {
+
+constexpr float kSlideInSeconds = 0.6f;
+constexpr float kSecondsBeforeShuffle = 0.5f;
+constexpr float kBannerHeight = 100;
+
+/// The first two levels give all the time in the world.
+bool HasClock() { return !Global::pLevel().IsNormalLevel(0) && !Global::pLevel().IsNormalLevel(1); }
+
+bool AreBannersOn() { return App().GetHost().Info().settings["bannerAds"] == Json(true); }
+
+void HideBanner() { AdManagerProxy::I().bannerHide(); }
+
+void ReportLevelStart(int index) {
+  if (!Global::isChallengeLv()) SDKAttribution::I().LevelStart(index + 1);
+  SDKAnalytics& analytics = SDKAnalytics::I();
+  analytics.TimeEvent("Level_Quit");
+  analytics.TimeEvent("Level_Victory");
+  analytics.Track("Level_Start")
+      .RecordLevel(index)
+      .RecordLevelType()
+      .Add("LevelIn", SceneMgr::sEnterIn())
+      .Add("IsNew", Global::bFirstDay())
+      .Send();
+}
+
+}  // namespace
+
+void GameMain::Bind(Fields& fields) {
+  fields.Required("bgImage", bgImage);
+  fields.Required("imgBanner", imgBanner);
+  fields.Required("tfPlayArea", tfPlayArea);
+  fields.Required("pTimer", pTimer);
+  fields.Required("pScore", pScore);
+  fields.Required("pSlotCtrl", pSlotCtrl);
+  fields.Required("pJudgeCtrl", pJudgeCtrl);
+  fields.Required("tfLayerButton", tfLayerButton);
+  fields.Required("tfGold", tfGold);
+  fields.Required("pAniBoomCtrl", pAniBoomCtrl);
+}
+
+void GameMain::OnCreate() {
+  Global::SetMain(this);
+  DispatcherMgr::On(Events::kOnBoomComplete, this, &GameMain::OnBoomComplete);
+  DispatcherMgr::On(Events::kTutorialsEnd, this, &GameMain::OnTutorialsEnd);
+  DispatcherMgr::On(Events::kReplaceBg, this, &GameMain::replaceBg_);
+  DispatcherMgr::On(Events::kStoreDialogClose, this, [] { Global::ShowBanner(); });
+  DispatcherMgr::On(Events::kRefreshStoreCallBack, this, [] { HideBanner(); });
+  DispatcherMgr::On(Events::kSetBannerStatus, this, &GameMain::SetBannerStatus);
+  DispatcherMgr::On(Events::kPauseGame, this, &GameMain::PauseGame);
+
+  // Where no banner will ever come, the layout's slim strip leaves the room to the board.
+  if (AreBannersOn()) {
+    tfPlayArea->SetMargins({.bottom = kBannerHeight});
+    imgBanner->GetNode().SetSizeDelta({0, kBannerHeight});
+  }
+}
+
+void GameMain::OnStart() {
+  if (Global::pLevel().IsNormalLevel(0)) return InitLevel();
+
+  Global::pRecordMgr().isCanSave = false;
+  Global::pRecordMgr().LoadStart();
+  InitOne_();
+  Global::pLevel().InitLevelData();
+  InitMenu_();
+  pScore->Init();
+  SlideBarsIn();
+  ScheduleBoardStep(kSlideInSeconds, {this, &GameMain::DealFirstBoard});
+}
+
+void GameMain::SlideBarsIn() {
+  for (const auto& [name, side] : {std::pair{"LayerMenu", 1.f}, std::pair{"LayerProp", -1.f}}) {
+    Node& bar = tfPlayArea->Child(name);
+    TweenMgr::MoveByOff(bar, bar.LocalPosition(), {0, side * bar.Size().y}, kSlideInSeconds);
+  }
+}
+
+void GameMain::DealFirstBoard() {
+  pSlotCtrl->Init();
+  InitStatus_();
+  InitTime_(false);
+  Global::pRecordMgr().LoadEnd();
+}
+
+void GameMain::OnDisable() { HideBanner(); }
+
+void GameMain::OnAppPause(bool paused) {
+  if (paused && kGameStatus != GameStatus::None) Global::pRecordMgr().SaveData();
+}
+
+void GameMain::SetGameStatus(GameStatus status) {
+  if (status == GameStatus::Check && kGameStatus == GameStatus::Win) return;
+  kGameStatus = status;
+  pSlotCtrl->GetNode().Get<CanvasGroup>().interactable = IsPlaying();
+  if (status == GameStatus::Check) CheckBoard();
+}
+
+void GameMain::CheckBoard() {
+  if (pSlotCtrl->CheckWin()) return;
+  if (!pSlotCtrl->CheckSlotHint()) {
+    return ScheduleBoardStep(kSecondsBeforeShuffle, {pJudgeCtrl.Get(), &JudgeControl::RefreshSlot});
+  }
+  SetGameStatus(GameStatus::Playing);
+  if (Global::pLevel().isCountdownLv()) ResumeClock();
+}
+
+void GameMain::InitOne_() {
+  Global::ShowBanner();
+  AudioMgr::I().PlayMusic(MMath::Random(2) == 0 ? "bgm1" : "bgm2");
+  Global::pLevel().SetRootLevelData();
+  DB::User().D().UpdateGameTotalTime();
+}
+
+void GameMain::InitLevel() {
+  Global::pRecordMgr().LoadEnd();
+  InitOne_();
+  ResetLevel();
+}
+
+void GameMain::ResetLevel() {
+  bPlayTimer = false;
+  paused_ = false;
+  due_ = {};
+  Global::pLevel().nCurLayer = 0;
+  Global::pRecordMgr().StartAfresh();
+  pSlotCtrl->pLinkFailCtrl->HideLinkLine();
+  NextLayer(false);
+  pScore->Init();
+  InitTime_(false);
+}
+
+void GameMain::NextLayer(bool playTimer) {
+  SetGameStatus(GameStatus::Waiting);
+  if (playTimer) {
+    ResumeClock();
+    // The deal clears away the stars that are still on their way to the bar.
+    pScore->UpdateScore();
+  }
+  Global::pLevel().InitLevelData();
+  InitMenu_();
+  pSlotCtrl->Init();
+  InitStatus_();
+}
+
+void GameMain::InitMenu_() { SetButtonShow(!Global::pLevel().IsNormalLevel(0)); }
+
+void GameMain::SetButtonShow(bool show) {
+  pTimer->GetNode().SetActive(show && HasClock());
+  tfLayerButton->SetActive(show);
+}
+
+void GameMain::InitStatus_() {
+  LevelMgr& levels = Global::pLevel();
+  levels.timeLevelStart = DateTime::Now().AddSeconds(Global::pRecordMgr().GetGameStartSeconds());
+  DispatcherMgr::Emit(Events::kAnimationHintReset);
+
+  const int index = levels.nCurLv();
+  ReportLevelStart(index);
+  if (Global::isChallengeLv()) {
+    if (index == Storage::NewChallengeLevel()) Storage::SetNewChallengeLevel(index + 1);
+  } else if (index == Storage::NewLevel()) {
+    Storage::SetNewLevel(index + 1);
+  }
+}
+
+void GameMain::InitTime_(bool play) {
+  if (HasClock()) InitTime(play, 0);
+  if (!play) pSlotCtrl->PauseBoomTime();
+}
+
+void GameMain::InitTime(bool play, int seconds) {
+  const LevelMgr& levels = Global::pLevel();
+  if (seconds == 0 || levels.isCountdownLv()) seconds = levels.pRootLv->time;
+  const RecordData* resumed = Global::pRecordMgr().Resumed();
+  pTimer->InitTime(seconds, resumed ? resumed->nTime : seconds, {this, &GameMain::OnTimeOutComplete});
+  if (play) pTimer->Play();
+}
+
+void GameMain::PlayTimer() {
+  if (!std::exchange(bPlayTimer, true)) DispatcherMgr::Emit(Events::kPauseGame, false);
+}
+
+void GameMain::PauseGame(bool pause) {
+  paused_ = pause;
+  if (pause) {
+    pTimer->Pause();
+    pSlotCtrl->PauseBoomTime();
+  } else if (kGameStatus != GameStatus::Win) {
+    pTimer->Play();
+    pSlotCtrl->PlayBoomTime();
+  }
+}
+
+void GameMain::ResumeClock() {
+  if (Global::pLevel().isCountdownLv()) {
+    // The move was made in time, however long the board then took.
+    due_.timeOut = false;
+    pTimer->RecoveryTime();
+  }
+  paused_ ? pTimer->Pause() : pTimer->Play();
+}
+
+void GameMain::replaceBg_(int id) {
+  if (const Sprite* picture = LoadMgr::LoadSprite(fmt::format("Backgrounds/Background_{}", id))) {
+    bgImage->SetSprite(picture);
+  }
+}
+
+void GameMain::SetBannerStatus(bool bannerHidden) { imgBanner->GetNode().SetActive(bannerHidden); }
+
+}  // namespace twinpath::GameScene

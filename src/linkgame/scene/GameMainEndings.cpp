@@ -1,0 +1,95 @@
+#include "engine/animation/Animator.h"
+#include "framework/animation/AnimatorControl.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/SceneMgr.h"
+#include "framework/events/DispatcherMgr.h"
+#include "framework/events/Events.h"
+#include "framework/registry/Global.h"
+#include "framework/tweens/TweenMgr.h"
+#include "linkgame/board/SlotControl.h"
+#include "linkgame/levels/LevelMgr.h"
+#include "linkgame/levels/RecordLevelMgr.h"
+#include "linkgame/scene/GameMain.h"
+#include "linkgame/scene/TimeProgress.h"
+#include "mainscreen/starmap/StarMapMgr.h"
+#include "playerdata/records/DB.h"
+#include "playerdata/records/Storage.h"
+
+namespace twinpath::GameScene {
+namespace {
+
+using GameResult::LostType;
+
+constexpr float kSecondsAfterFirstLevel = 1;
+constexpr int kStarsForFirstLevel = 3;
+
+void CountRevive(auto& record) { record.Set_("resurgenceNum", ++record.D().resurgenceNum); }
+
+}  // namespace
+
+void GameMain::OnUpdate(float) {
+  if (!IsPlaying() || !(due_.blasted || due_.bomb || due_.timeOut)) return;
+  // Neither over a dialog, nor while this screen fades out.
+  if (!SceneMgr::showingDialogs().empty() || SceneMgr::IsSwitching()) return;
+
+  if (std::exchange(due_.blasted, false)) return OfferRevive(LostType::BoomBlasts);
+  const Ref<SlotItem> bomb = std::exchange(due_.bomb, nullptr);
+  if (bomb && bomb == pSlotCtrl->pCurBoomSlot && !bomb->IsEmty() && !bomb->IsHaveBoom())
+    return Explode(*bomb);
+  if (std::exchange(due_.timeOut, false)) OfferRevive(LostType::TimeOut);
+}
+
+void GameMain::Explode(const SlotItem& slot) {
+  DispatcherMgr::Emit(Events::kPauseGame, true);
+  SetGameStatus(GameStatus::Pause);
+  AudioMgr::I().PlaySound("explosion");
+  pSlotCtrl->animatorShake->Play("blast");
+  const auto onOver = [this](std::string_view) {
+    SetGameStatus(GameStatus::Playing);
+    due_.blasted = true;
+  };
+  pSlotCtrl->CreateEffect(pAniBoomCtrl->GetNode(), slot)
+      .Get<AnimatorControl>()
+      .SetEventFinishOnce({this, onOver});
+}
+
+void GameMain::OfferRevive(LostType type) { (void)type; }
+
+void GameMain::RebirthLevel(LostType kType) {
+  Global::isChallengeLv() ? CountRevive(DB::AchChallenge()) : CountRevive(DB::AchUser());
+  if (kType == LostType::BoomBlasts) {
+    pSlotCtrl->SetBoomCount(0);
+  } else {
+    InitTime(false, Global::pLevel().pRootLv->time / 2);
+    pSlotCtrl->RecoverBoomTime();
+  }
+  bPlayTimer = false;
+  pSlotCtrl->PauseBoomTime();
+  DispatcherMgr::Emit(Events::kAnimationHintReset);
+  Global::pRecordMgr().SaveData();
+}
+
+void GameMain::NextLevel() {
+  pTimer->Kill();
+  winSettlement_();
+  SceneMgr::CloseWaiting();
+}
+
+void GameMain::winSettlement_() {}
+
+void GameMain::OnTutorialsEnd() {
+  if (!Global::pLevel().IsNormalLevel(0)) return;
+  if (Node* overlay = GetNode().FindChild("Tutorials1")) overlay->Destroy();
+  TweenMgr::DelayCall(kSecondsAfterFirstLevel, {this, &GameMain::PassFirstLevel});
+}
+
+void GameMain::PassFirstLevel() {
+  if (Storage::MaxLevel() == 0) {
+    Storage::SetMaxLevel(1);
+    Global::pStarMapMgr().SetStar(0, kStarsForFirstLevel);
+  }
+  Global::pLevel().SetnCurLv(1);
+  InitLevel();
+}
+
+}  // namespace twinpath::GameScene
