@@ -1,0 +1,65 @@
+#include "minigames/park/ParkGameResultControl.h"
+
+#include <fmt/core.h>
+
+#include "framework/audio/AudioMgr.h"
+#include "framework/registry/Global.h"
+#include "linkgame/props/PropMng.h"
+#include "minigames/park/AmusementParkMgr.h"
+#include "playerdata/ads/AdManagerProxy.h"
+#include "playerdata/analytics/SDKAnalytics.h"
+
+namespace twinpath {
+
+void ParkGameResultControl::Bind(Fields& fields) {
+  fields.Required("textui", textui);
+  BindClick(fields, "ClickResult", this, &ParkGameResultControl::ClickResult);
+  BindClick(fields, "ClickAdv", this, &ParkGameResultControl::ClickAdv);
+}
+
+void ParkGameResultControl::OnCreate() {
+  pDialog = GetNode().Get<DialogShow>();
+  AudioMgr::I().StopMusic();
+  AdManagerProxy::I().bannerHide();
+}
+
+void ParkGameResultControl::Init(int score, AmusementParkType type, Callback<> callback) {
+  AudioMgr::I().PlaySound("win");
+  _score = score;
+  _callback = std::move(callback);
+  textui->SetText(fmt::format("+{}", score));
+
+  Global::pProp().Modify(PropID::Money, score, false, false);
+  Global::pParkMgr().ModifyTicketsCount(type, -1);
+  SDKAnalytics::I()
+      .Track("SmallGame_End")
+      .Add("GameNum", Global::pParkMgr().GetTicketsCount(type))
+      .Add("GameType", GameTypeNumber(type))
+      .Add("GameGold", score)
+      .Add("GameScore", 0)
+      .Add("IsNew", Global::bFirstDay())
+      .Send();
+}
+
+void ParkGameResultControl::ClickResult(MButton&) {
+  AudioMgr::I().PlaySound("getRew");
+  Global::pProp().ModifyShow(PropID::Money);
+  Global::ShowInterstitial({this, &ParkGameResultControl::Leave}, INTER_PLACE::AdInterstitial);
+}
+
+void ParkGameResultControl::ClickAdv(MButton& button) {
+  button.SetInteractable(false);
+  const auto answered = [this, button = Ref(button)](const std::string& result) {
+    if (result != kAdSucceeded) {
+      button->SetInteractable(true);
+      if (result == kAdFailed) Global::CreateTipDialog("Language68");
+      return;
+    }
+    AudioMgr::I().PlaySound("getRew");
+    Global::pProp().Modify(PropID::Money, _score, true, false);
+    Leave();
+  };
+  Global::ShowRewardedVideo({this, answered}, REWARD_PLACE::AdMiniGameBoxDouble);
+}
+
+}  // namespace twinpath
