@@ -10,6 +10,7 @@
 #include "linkgame/levels/RecordLevelMgr.h"
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/starmap/StarMapMgr.h"
+#include "minigames/park/AmusementParkMgr.h"
 #include "playerdata/GameSettings.h"
 #include "playerdata/records/Storage.h"
 
@@ -19,6 +20,7 @@ PropMng& pProp() { return RunScoped<PropMng>(); }
 LevelMgr& pLevel() { return RunScoped<LevelMgr>(); }
 RecordLevelMgr& pRecordMgr() { return RunScoped<RecordLevelMgr>(); }
 StarMapMgr& pStarMapMgr() { return RunScoped<StarMapMgr>(); }
+AmusementParkMgr& pParkMgr() { return RunScoped<AmusementParkMgr>(); }
 
 Ref<GameScene::GameMain> pMain() { return Shared().pMain; }
 void SetMain(Ref<GameScene::GameMain> main) { Shared().pMain = std::move(main); }

@@ -1,6 +1,7 @@
 #include "mainscreen/startup/DailyBookkeeping.h"
 
 #include "framework/registry/Global.h"
+#include "minigames/park/AmusementParkMgr.h"
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/analytics/SDKAttribution.h"
 #include "playerdata/records/DB.h"
@@ -33,6 +34,7 @@ void BeginLoginDay(DateTime now, DateTime endOfFirstDay) {
   Book(Other().wadTheme, kFull, "wadTheme", GEnum::Other::WatchAdvTheme);
   Book(Other().wadHint, kFull, "wadHint", GEnum::Other::WatchAdvHint);
   Book(Other().wadRefresh, kFull, "wadRefresh", GEnum::Other::WatchAdvRefresh);
+  Global::pParkMgr().RestartTicketsCount();
   Global::SetLoginInterstitial(true);
 }
 

@@ -18,7 +18,8 @@ void AmusementPark::ReadLocalData() {
 }
 
 void AmusementPark::Repair() {
-  for (auto& [game, count] : tickets) Limits::Confine(count, 0, Limits::kLargestAllowance);
+  constexpr int kPlayedOut = -1;  // not even the game for a video is left
+  for (auto& [game, count] : tickets) Limits::Confine(count, kPlayedOut, Limits::kLargestAllowance);
 }
 
 void AmusementPark::UpdateOnlineData() {
