@@ -1,8 +1,11 @@
 #include "framework/Needs.h"
 
 #include "framework/registry/Global.h"
+#include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/props/PropMng.h"
+#include "mainscreen/customisation/BgMgr.h"
+#include "mainscreen/customisation/ThemeMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "mainscreen/tables/DataCfg.h"
 #include "playerdata/Needs.h"
@@ -29,6 +32,9 @@ std::vector<int> BackgroundIds() { return IdsOf(DataCfg::cfbt_Backgrounds()); }
 std::vector<int> ThemeIds() { return IdsOf(DataCfg::cfbt_Themes()); }
 
 void ReinitManagers() {
+  Global::pChallenge().Init();
+  Global::pThemee().Init();
+  Global::pBg().Init();
   Global::pProp().Init();
   Global::pStarMapMgr().Init();
 }

@@ -6,9 +6,12 @@
 #include "engine/core/RunScoped.h"
 #include "framework/extend/MMath.h"
 #include "framework/registry/GlobalState.h"
+#include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/RecordLevelMgr.h"
 #include "linkgame/props/PropMng.h"
+#include "mainscreen/customisation/BgMgr.h"
+#include "mainscreen/customisation/ThemeMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "minigames/park/AmusementParkMgr.h"
 #include "playerdata/GameSettings.h"
@@ -17,7 +20,10 @@
 namespace twinpath::Global {
 
 PropMng& pProp() { return RunScoped<PropMng>(); }
+Challenge::ChallengeMgr& pChallenge() { return RunScoped<Challenge::ChallengeMgr>(); }
 LevelMgr& pLevel() { return RunScoped<LevelMgr>(); }
+ThemeAndBg::ThemeMgr& pThemee() { return RunScoped<ThemeAndBg::ThemeMgr>(); }
+ThemeAndBg::BgMgr& pBg() { return RunScoped<ThemeAndBg::BgMgr>(); }
 RecordLevelMgr& pRecordMgr() { return RunScoped<RecordLevelMgr>(); }
 StarMapMgr& pStarMapMgr() { return RunScoped<StarMapMgr>(); }
 AmusementParkMgr& pParkMgr() { return RunScoped<AmusementParkMgr>(); }

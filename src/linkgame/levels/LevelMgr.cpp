@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "framework/extend/ListExtend.h"
 #include "framework/extend/MMath.h"
+#include "framework/logging/MDebug.h"
 #include "framework/registry/Global.h"
+#include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/levels/LevelTables.h"
 #include "linkgame/levels/RecordLevelMgr.h"
+#include "linkgame/rules/Kind.h"
+#include "mainscreen/customisation/FestivalMgr.h"
+#include "playerdata/records/Storage.h"
 
 namespace twinpath {
 namespace {
@@ -17,6 +23,15 @@ int SecondsFor(const LevelData& row) {
   const int directions = row.up + row.down + row.left + row.right;
   const int forBombs = row.boom > 0 ? kPerBomb * row.boom - kBombDiscount : 0;
   return kPerCell * cells - kDiscount + kPerDirection * directions + forBombs;
+}
+
+/// While a festival is on, seasoned players now and then get its tiles.
+std::optional<AtlasData> DrawFestivalAtlas() {
+  constexpr int kAfterLevels = 30, kPercentInChallenge = 51, kPercent = 21;
+  const std::vector<int> packs = Festival::FestivalMgr::Instance().PacksInEffect();
+  if (Storage::MaxLevel() <= kAfterLevels || packs.empty()) return std::nullopt;
+  if (MMath::Random(100) >= (Global::isChallengeLv() ? kPercentInChallenge : kPercent)) return std::nullopt;
+  return AtlasData{{ListExtend::Random(packs)}, {GameScene::kPicturesPerPack}};
 }
 
 }  // namespace
@@ -35,7 +50,7 @@ LevelMgr::Table LevelMgr::LoadTable(std::string_view path) const {
   return table;
 }
 
-int LevelMgr::nCurLv() const { return _nCurLevel; }
+int LevelMgr::nCurLv() const { return Global::isChallengeLv() ? Global::pChallenge().CurLv : _nCurLevel; }
 
 bool LevelMgr::IsNormalLevel(int index) const { return !Global::isChallengeLv() && _nCurLevel == index; }
 
@@ -45,7 +60,7 @@ void LevelMgr::SetRootLevelData() {
     pRootLv = records.pRootLv;
     nCurLayer = resumed->nCurLayer;
   } else {
-    pRootLv = ChooseNormalLevel();
+    pRootLv = Global::isChallengeLv() ? ChooseChallengeLevel() : ChooseNormalLevel();
     nCurLayer = 0;
     pRootLv->_atlastid = -1;
     records.StartAfresh();
@@ -59,6 +74,18 @@ std::shared_ptr<LevelData> LevelMgr::ChooseNormalLevel() {
   const auto& row = listed ? ayLevels[_nCurLevel] : pRandLv;
   row->id = _nCurLevel;
   return row;
+}
+
+std::shared_ptr<LevelData> LevelMgr::ChooseChallengeLevel() {
+  nChallengeGroupID = Global::pChallenge().cfg->id;
+  nChallengeID = Global::pChallenge().GetLvId();
+  if (const auto row = std::ranges::find(ayChallengeLevels, nChallengeID, &LevelData::id);
+      row != ayChallengeLevels.end()) {
+    return *row;
+  }
+  // The two tables are downloaded separately, so they may disagree for a while.
+  MDebug::LogError("No challenge level has the id " + std::to_string(nChallengeID));
+  return ayChallengeLevels.at(0);
 }
 
 void LevelMgr::InitRandomLevelData(LevelData& row) {
@@ -87,8 +114,9 @@ void LevelMgr::InitLevelData() {
   if (const RecordData* resumed = Global::pRecordMgr().Resumed()) row->SetAtlasId(resumed->atlasid);
   row->LoadShape(false);
 
-  if (pCurLv && pCurLv->AtlasId() != row->AtlasId()) pCurLv->atlas.DeleteAtlas();
-  row->atlas = ayAtlas.at(row->AtlasId() - 1);
+  const std::optional<AtlasData> festive = DrawFestivalAtlas();
+  if (pCurLv && (festive || pCurLv->AtlasId() != row->AtlasId())) pCurLv->atlas.DeleteAtlas();
+  row->atlas = festive.value_or(ayAtlas.at(row->AtlasId() - 1));
   pCurLv = row;
   pCurLv->InitData();
 }

@@ -58,6 +58,7 @@ class LevelMgr : public Object {
  private:
   Table LoadTable(std::string_view path) const;
   std::shared_ptr<LevelData> ChooseNormalLevel();
+  std::shared_ptr<LevelData> ChooseChallengeLevel();
 };
 
 }  // namespace twinpath

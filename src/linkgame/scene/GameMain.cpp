@@ -20,10 +20,12 @@
 #include "linkgame/board/JudgeControl.h"
 #include "linkgame/board/LinkFailControl.h"
 #include "linkgame/board/SlotControl.h"
+#include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/RecordLevelMgr.h"
 #include "linkgame/scene/ScoreStarProgress.h"
 #include "linkgame/scene/TimeProgress.h"
+#include "mainscreen/customisation/BgMgr.h"
 #include "playerdata/ads/AdManagerProxy.h"
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/analytics/SDKAttribution.h"
@@ -100,6 +102,7 @@ void GameMain::OnStart() {
   pScore->Init();
   SlideBarsIn();
   ScheduleBoardStep(kSlideInSeconds, {this, &GameMain::DealFirstBoard});
+  replaceBg_(Global::pBg().SelectedId());
 }
 
 void GameMain::SlideBarsIn() {
@@ -235,6 +238,7 @@ void GameMain::ResumeClock() {
 }
 
 void GameMain::replaceBg_(int id) {
+  if (Global::isChallengeLv() && Global::pChallenge().IsHellMode()) return;
   if (const Sprite* picture = LoadMgr::LoadSprite(fmt::format("Backgrounds/Background_{}", id))) {
     bgImage->SetSprite(picture);
   }

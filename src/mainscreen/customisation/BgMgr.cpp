@@ -82,7 +82,8 @@ Table<cfbt_Background> BgMgr::GetByFestival() const {
   std::vector<FestivalType> listed = FestivalMgr::Instance().GetFestivalByDate();
   listed.push_back(FestivalType::None);
   Table<cfbt_Background> rows = DataCfg::cfbt_Backgrounds();
-  std::erase_if(rows, [&](const auto& row) { return !std::ranges::count(listed, FestivalType(row->festivalType)); });
+  std::erase_if(
+      rows, [&](const auto& row) { return !std::ranges::count(listed, FestivalType(row->festivalType)); });
   return rows;
 }
 

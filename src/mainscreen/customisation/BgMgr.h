@@ -32,7 +32,8 @@ class BgMgr : public Object {
   /// It is free, or its level is passed, or it is marked.
   bool IsOwned(const cfbt_Background& row) const;
 
-  /// The id of the background that passing `n` levels unlocks, else 0. -1 stands for the levels passed so far.
+  /// The id of the background that passing `n` levels unlocks, else 0. -1 stands for the levels passed so
+  /// far.
   int IsTip(int n = -1) const;
   /// The gift of a running festival, if one is due.
   Row<cfbt_Background> IsSettlementTip() const;

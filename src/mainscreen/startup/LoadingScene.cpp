@@ -6,8 +6,11 @@
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
+#include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/props/PropMng.h"
+#include "mainscreen/customisation/BgMgr.h"
+#include "mainscreen/customisation/ThemeMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "mainscreen/startup/DailyBookkeeping.h"
 #include "mainscreen/tables/DataCfg.h"
@@ -51,7 +54,12 @@ void LoadingScene::AddStartActions() {
 
 void LoadingScene::AddEndActions() {
   AddProgressMaxE(DoDailyBookkeeping);
-  AddProgressMaxE([] { AudioMgr::I().Init(); });
+  AddProgressMaxE([] {
+    AudioMgr::I().Init();
+    Global::pChallenge().Init();
+    Global::pThemee().Init();
+    Global::pBg().Init();
+  });
   AddProgressMaxE([] {
     Global::pProp().Init();
     Global::pStarMapMgr().Init();
