@@ -69,6 +69,7 @@ void MainScene::SetUp() {
   AdManagerProxy::I().bannerHide();
   mask->SetActive(true);
   AudioMgr::I().StopMusic();
+  Global::pLevel().SetnCurLv(Storage::MaxLevel());
 
   ShowProgress();
   ShowMarks();
