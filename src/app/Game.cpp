@@ -14,6 +14,7 @@ void AddGameComponents(Application& app) {
   AddChallengeComponents(app.Components());
   AddMainScreenComponents(app.Components());
   AddRewardsComponents(app.Components());
+  AddStoreComponents(app.Components());
   AddMiniGamesComponents(app.Components());
 }
 

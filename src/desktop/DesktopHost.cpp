@@ -10,6 +10,7 @@
 #include "desktop/Folders.h"
 #include "desktop/SdlFontLoader.h"
 #include "desktop/SdlPictureDecoder.h"
+#include "desktop/StandInBilling.h"
 #include "desktop/StandInPlugins.h"
 #include "desktop/UnconnectedCloud.h"
 #include "engine/core/Files.h"
@@ -57,6 +58,7 @@ DesktopHost::DesktopHost(const HostOptions& options) : verbose_(options.verbose)
   Provide<FontLoader>(std::make_shared<SdlFontLoader>());
   Provide<PictureDecoder>(std::make_shared<SdlPictureDecoder>());
   Provide<Cloud>(std::make_shared<UnconnectedCloud>());
+  Provide<Billing>(std::make_shared<StandInBilling>());
   Provide<NativeBridge>(std::make_shared<StandInPlugins>());
   const std::filesystem::path logs = info_.saveFile.parent_path();
   Provide<AnalyticsService>(std::make_shared<EventLog>(*this, logs / EventLog::kAnalyticsFile));

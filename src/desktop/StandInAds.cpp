@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "desktop/StandIn.h"
 #include "engine/Application.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
@@ -16,15 +17,6 @@ namespace twinpath {
 namespace {
 
 constexpr float kPlacardSeconds = 3;
-
-bool IsOn(std::string_view setting) { return App().GetHost().Info().settings[setting] == Json(true); }
-
-/// Above everything that the game draws.
-Node& Show(std::string_view layout) {
-  const Template* found = App().GetResources().FindTemplate(layout);
-  if (!found) throw DataError("The game's assets are incomplete.");
-  return found->Instantiate(App().Root());
-}
 
 /// Counts a placard down, and reports whether it was watched to the end.
 class Countdown final : public Component {
@@ -58,23 +50,23 @@ class Countdown final : public Component {
 }  // namespace
 
 Json StandInAds::Call(std::string_view method, const Json&) {
-  if (method == "rewardReady") return IsOn("rewardedAds") && !placard_;
-  if (method == "interstitialReady") return IsOn("interstitialAds") && !placard_;
+  if (method == "rewardReady") return StandIn::IsOn("rewardedAds") && !placard_;
+  if (method == "interstitialReady") return StandIn::IsOn("interstitialAds") && !placard_;
   if (method == "rewardShow") ShowPlacard("reward");
   if (method == "interstitialShow") ShowPlacard("inter");
-  if (method == "bannerShow") ShowBanner(IsOn("bannerAds"));
+  if (method == "bannerShow") ShowBanner(StandIn::IsOn("bannerAds"));
   if (method == "bannerHide") ShowBanner(false);
   return {};
 }
 
 void StandInAds::ShowPlacard(std::string_view kind) {
-  placard_ = Show("Desktop/AdPlacard");
+  placard_ = StandIn::Show("Desktop/AdPlacard");
   placard_->Child("Panel/RewardNote").SetActive(kind == "reward");
   placard_->Add<Countdown>().kind = kind;
 }
 
 void StandInAds::ShowBanner(bool shown) {
-  if (shown && !banner_) banner_ = Show("Desktop/AdBanner");
+  if (shown && !banner_) banner_ = StandIn::Show("Desktop/AdBanner");
   if (banner_) banner_->SetActive(shown);
   if (placard_) placard_->BringToFront();
 }

@@ -12,6 +12,7 @@ void AddLinkGameComponents(ComponentRegistry& registry);
 void AddChallengeComponents(ComponentRegistry& registry);
 void AddMainScreenComponents(ComponentRegistry& registry);
 void AddRewardsComponents(ComponentRegistry& registry);
+void AddStoreComponents(ComponentRegistry& registry);
 void AddMiniGamesComponents(ComponentRegistry& registry);
 
 }  // namespace twinpath

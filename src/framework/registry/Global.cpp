@@ -13,6 +13,7 @@
 #include "mainscreen/customisation/BgMgr.h"
 #include "mainscreen/customisation/ThemeMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
+#include "mainscreen/store/StoresMgr.h"
 #include "minigames/park/AmusementParkMgr.h"
 #include "playerdata/GameSettings.h"
 #include "playerdata/records/Storage.h"
@@ -21,6 +22,7 @@ namespace twinpath::Global {
 
 PropMng& pProp() { return RunScoped<PropMng>(); }
 Challenge::ChallengeMgr& pChallenge() { return RunScoped<Challenge::ChallengeMgr>(); }
+StoresMgr& pStores() { return RunScoped<StoresMgr>(); }
 LevelMgr& pLevel() { return RunScoped<LevelMgr>(); }
 ThemeAndBg::ThemeMgr& pThemee() { return RunScoped<ThemeAndBg::ThemeMgr>(); }
 ThemeAndBg::BgMgr& pBg() { return RunScoped<ThemeAndBg::BgMgr>(); }

@@ -5,11 +5,11 @@
 #include "framework/logging/MDebug.h"
 #include "framework/registry/Global.h"
 #include "framework/registry/GlobalState.h"
+#include "mainscreen/store/StoresMgr.h"
 #include "playerdata/Needs.h"
 #include "playerdata/ads/AdManagerProxy.h"
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/analytics/SDKAttribution.h"
-#include "playerdata/records/DB.h"
 #include "playerdata/records/Storage.h"
 
 namespace twinpath::Global {
@@ -36,7 +36,7 @@ void BookVideo(REWARD_PLACE place) {
 }
 
 bool IsInterstitialAllowed() {
-  if (DB::User().D().bExeAd || bLoginInterstitial() || !AdManagerProxy::I().interstitialReady()) return false;
+  if (pStores().ExeAd() || bLoginInterstitial() || !AdManagerProxy::I().interstitialReady()) return false;
   if (isChallengeLv()) return true;
   const int passed = Storage::MaxLevel();
   if (passed < kFirstInterstitialLevel || Needs::CurrentLevel() == kLevelWithoutInterstitial) return false;

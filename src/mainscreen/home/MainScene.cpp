@@ -9,6 +9,8 @@
 #include "framework/registry/Global.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
+#include "mainscreen/store/StoreDialog.h"
+#include "mainscreen/store/StoresMgr.h"
 #include "playerdata/ads/AdManagerProxy.h"
 #include "playerdata/ads/NativeUtils.h"
 #include "playerdata/cloud/DBMgr.h"
@@ -47,6 +49,7 @@ void MainScene::Bind(Fields& fields) {
   BindClick(fields, "ClickLv", this, &MainScene::ClickLv);
   BindClick(fields, "ClickStarMap", this, &MainScene::ClickStarMap);
   BindClick(fields, "ClickAmusementPark", this, &MainScene::ClickAmusementPark);
+  BindClick(fields, "ClickStores", this, &MainScene::ClickStores);
   BindClick(fields, "ClickExeAd", this, &MainScene::ClickExeAd);
   BindClick(fields, "ClickHelp", this, &MainScene::ClickHelp);
   BindClick(fields, "ClickSet", this, &MainScene::ClickSet);
@@ -55,6 +58,7 @@ void MainScene::Bind(Fields& fields) {
 }
 
 void MainScene::OnCreate() {
+  DispatcherMgr::On(Events::kRefreshStoreCallBack, this, &MainScene::_showExeAdBtn);
   DispatcherMgr::On(Events::kUpdateUserData, this, &MainScene::SetUp);
   LanguageExtend::SetLEvent(*lvTex, {this, &MainScene::ShowProgress});
 }
@@ -93,6 +97,13 @@ void MainScene::ShowButtons() {
   screen.Child("BottomBg").SetActive(passed >= kBottomBarFrom);
   screen.Child("LeftCenter/ChallengeBtn").SetActive(passed >= kChallengeButtonFrom);
   screen.Child("BottomBg/ParkBtn/Icon/NoClick").SetActive(passed < kParkFrom);
+  _showExeAdBtn();
+}
+
+void MainScene::_showExeAdBtn() {
+  GetNode()
+      .Child("ExeAdBtn")
+      .SetActive(Storage::MaxLevel() >= kRemoveAdsFrom && Global::pStores().IsExeAdOnSale());
 }
 
 void MainScene::PlayIntro() { mask->SetActive(false); }
@@ -114,6 +125,8 @@ void MainScene::ClickAmusementPark(MButton& button) {
   button.SetInteractable(false);
   SceneMgr::LoadScene("AmusementParkScene");
 }
+
+void MainScene::ClickStores() { StoreDialog::Create("Icon"); }
 
 void MainScene::ClickExeAd() { SceneMgr::AddNode("Prefab/RemoveAdvDialog"); }
 

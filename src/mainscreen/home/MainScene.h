@@ -22,6 +22,7 @@ class MainScene : public Component {
   void ShowProgress();
   void ShowMarks();
   void ShowButtons();
+  void _showExeAdBtn();
   /// Greets the player on the first visit after a launch.
   void PlayIntro();
 
@@ -31,6 +32,7 @@ class MainScene : public Component {
   void ClickAmusementPark(MButton& button);
 
   // To dialogs
+  void ClickStores();
   void ClickExeAd();
   void ClickHelp();
   void ClickSet();

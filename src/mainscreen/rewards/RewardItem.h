@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "playerdata/records/PropID.h"
+
+namespace twinpath {
+
+/// Gives `icon` the picture of a prop, at its own size.
+void ShowPropIcon(Image& icon, PropID kind);
+
+/// One reward as a cell: its picture and how many.
+class RewardItem : public Component {
+ public:
+  void Init(PropID kind, int count);
+
+  void Bind(Fields& fields) override;
+
+ private:
+  Ref<Image> icon;
+  Ref<Text> valueTex;
+};
+
+}  // namespace twinpath
