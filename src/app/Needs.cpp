@@ -6,6 +6,7 @@
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/customisation/BgMgr.h"
 #include "mainscreen/customisation/ThemeMgr.h"
+#include "mainscreen/rewards/tasks/TaskMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "mainscreen/tables/DataCfg.h"
 #include "playerdata/Needs.h"
@@ -32,6 +33,7 @@ std::vector<int> BackgroundIds() { return IdsOf(DataCfg::cfbt_Backgrounds()); }
 std::vector<int> ThemeIds() { return IdsOf(DataCfg::cfbt_Themes()); }
 
 void ReinitManagers() {
+  Global::pTask().Init();
   Global::pChallenge().Init();
   Global::pThemee().Init();
   Global::pBg().Init();

@@ -12,6 +12,11 @@
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/customisation/BgMgr.h"
 #include "mainscreen/customisation/ThemeMgr.h"
+#include "mainscreen/rewards/freegold/FreeGoldMgr.h"
+#include "mainscreen/rewards/signin/SignInMgr.h"
+#include "mainscreen/rewards/starchest/StarChestMgr.h"
+#include "mainscreen/rewards/tasks/TaskMgr.h"
+#include "mainscreen/rewards/wheel/TurntableMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "mainscreen/store/StoresMgr.h"
 #include "minigames/park/AmusementParkMgr.h"
@@ -21,6 +26,11 @@
 namespace twinpath::Global {
 
 PropMng& pProp() { return RunScoped<PropMng>(); }
+FreeGoldMgr& pFreeGold() { return RunScoped<FreeGoldMgr>(); }
+StarChestMgr& pStarChest() { return RunScoped<StarChestMgr>(); }
+TurntableMgr& pTurntable() { return RunScoped<TurntableMgr>(); }
+SignInMgr& pSignIn() { return RunScoped<SignInMgr>(); }
+ExternalTask::TaskMgr& pTask() { return RunScoped<ExternalTask::TaskMgr>(); }
 Challenge::ChallengeMgr& pChallenge() { return RunScoped<Challenge::ChallengeMgr>(); }
 StoresMgr& pStores() { return RunScoped<StoresMgr>(); }
 LevelMgr& pLevel() { return RunScoped<LevelMgr>(); }

@@ -7,11 +7,17 @@
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/dialogs/TipDialog.h"
 #include "framework/dialogs/TooltipDialog.h"
+#include "framework/events/DispatcherMgr.h"
 #include "framework/loading/LoadMgr.h"
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
 #include "framework/tweens/TweenMgr.h"
 #include "linkgame/props/PropMng.h"
+#include "mainscreen/rewards/freegold/FreeGoldDialog.h"
+#include "mainscreen/rewards/freegold/FreeGoldMgr.h"
+#include "mainscreen/rewards/wheel/TurntableDialog.h"
+#include "mainscreen/rewards/wheel/TurntableMgr.h"
+#include "mainscreen/store/StoreDialog.h"
 
 namespace twinpath::Global {
 namespace {
@@ -23,6 +29,13 @@ constexpr float kIconScale = 0.6f;
 constexpr Vec2 kScatter{-100, 100};
 constexpr float kFlightSeconds = 1;
 constexpr float kSecondsBetweenIcons = 0.02f;
+
+template <class Dialog>
+void ShowWhilePaused(std::string_view layout) {
+  DispatcherMgr::Emit(Events::kPauseGame, true);
+  SceneMgr::AddNode<Dialog>(layout).Show(
+      {WholeRun(), [] { DispatcherMgr::Emit(Events::kPauseGame, false); }});
+}
 
 }  // namespace
 
@@ -38,6 +51,16 @@ TooltipDialog& CreateToolTipDialog(std::string_view msg, std::vector<std::string
   auto& toast = SceneMgr::AddNode<TooltipDialog>("Prefab/TooltipDialog");
   toast.SetMsg(FormatWith(LanguageExtend::Localise(msg), arguments));
   return toast;
+}
+
+void GotGoldAutoDialog(bool b_goStore) {
+  if (pTurntable().JudgeFree(pTurntable().GetNum())) {
+    ShowWhilePaused<TurntableDialog>("Prefab/TurntableDialog");
+  } else if (pFreeGold().IsFreeClick()) {
+    ShowWhilePaused<FreeGoldDialog>("Prefab/FreeGoldDialog");
+  } else if (b_goStore) {
+    StoreDialog::Create("NoGold");
+  }
 }
 
 void AniFlyer(Node& target, Vec2 pos, PropID type, int iNum, int tNum, Callback<> cback) {

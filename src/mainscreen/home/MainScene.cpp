@@ -8,6 +8,15 @@
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
 #include "linkgame/levels/LevelMgr.h"
+#include "mainscreen/rewards/Attention.h"
+#include "mainscreen/rewards/freegold/FreeGoldDialog.h"
+#include "mainscreen/rewards/freegold/FreeGoldMgr.h"
+#include "mainscreen/rewards/signin/SignInDialog.h"
+#include "mainscreen/rewards/signin/SignInMgr.h"
+#include "mainscreen/rewards/tasks/TaskDialog.h"
+#include "mainscreen/rewards/tasks/TaskMgr.h"
+#include "mainscreen/rewards/wheel/TurntableDialog.h"
+#include "mainscreen/rewards/wheel/TurntableMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "mainscreen/store/StoreDialog.h"
 #include "mainscreen/store/StoresMgr.h"
@@ -35,6 +44,7 @@ void TellLockedUntil(int level) { Global::CreateTipDialog(LanguageExtend::Locali
 
 void MainScene::Bind(Fields& fields) {
   fields.Required("luckTip", luckTip);
+  fields.Required("luckAnim", luckAnim);
   fields.Required("goldTip", goldTip);
   fields.Required("taskTip", taskTip);
   fields.Required("challengeTip", challengeTip);
@@ -49,6 +59,9 @@ void MainScene::Bind(Fields& fields) {
   BindClick(fields, "ClickLv", this, &MainScene::ClickLv);
   BindClick(fields, "ClickStarMap", this, &MainScene::ClickStarMap);
   BindClick(fields, "ClickAmusementPark", this, &MainScene::ClickAmusementPark);
+  BindClick(fields, "ClickTask", this, &MainScene::ClickTask);
+  BindClick(fields, "ClickFreeGold", this, &MainScene::ClickFreeGold);
+  BindClick(fields, "ClickLuck", this, &MainScene::ClickLuck);
   BindClick(fields, "ClickStores", this, &MainScene::ClickStores);
   BindClick(fields, "ClickExeAd", this, &MainScene::ClickExeAd);
   BindClick(fields, "ClickHelp", this, &MainScene::ClickHelp);
@@ -76,6 +89,7 @@ void MainScene::SetUp() {
   Global::pLevel().SetnCurLv(Storage::MaxLevel());
 
   ShowProgress();
+  ShowDailyRewards();
   ShowMarks();
   ShowButtons();
   PlayIntro();
@@ -90,6 +104,20 @@ void MainScene::ShowProgress() {
 }
 
 void MainScene::ShowMarks() {}
+
+void MainScene::ShowDailyRewards() {
+  const int passed = Storage::MaxLevel();
+  const bool canSpin = Global::pTurntable().GetNum() > 0;
+  GetNode().Child("LeftCenter/LuckBtn").SetActive(canSpin && passed >= kWheelFrom);
+  luckTip->SetActive(canSpin);
+  CallForAttention(*luckAnim, canSpin);
+
+  const bool hasGold = Global::pFreeGold().IsClick();
+  GetNode().Child("RightCenter/FreeGoldBtn").SetActive(hasGold && passed >= kFreeGoldFrom);
+  goldTip->SetActive(hasGold);
+
+  taskTip->SetActive(Global::pTask().IsCanReceive());
+}
 
 void MainScene::ShowButtons() {
   const int passed = Storage::MaxLevel();
@@ -106,7 +134,18 @@ void MainScene::_showExeAdBtn() {
       .SetActive(Storage::MaxLevel() >= kRemoveAdsFrom && Global::pStores().IsExeAdOnSale());
 }
 
-void MainScene::PlayIntro() { mask->SetActive(false); }
+void MainScene::PlayIntro() {
+  mask->SetActive(false);
+  if (Storage::MaxLevel() > 0) OfferSignIn({});
+  Global::pSignIn().isFirstEnter = false;
+}
+
+void MainScene::OfferSignIn(Callback<> next) {
+  if (!Global::pSignIn().isFirstEnter || !Global::pSignIn().Judge()) return next();
+  auto& dialog = SceneMgr::AddNode<SignInDialog>("Prefab/SignInDialog");
+  dialog.receivedCallBack = next;
+  dialog.Show(next);
+}
 
 void MainScene::ClickLv(MButton& button) {
   button.SetInteractable(false);
@@ -124,6 +163,18 @@ void MainScene::ClickAmusementPark(MButton& button) {
   if (Storage::MaxLevel() < kParkFrom) return TellLockedUntil(kParkFrom);
   button.SetInteractable(false);
   SceneMgr::LoadScene("AmusementParkScene");
+}
+
+void MainScene::ClickTask() {
+  SceneMgr::AddNode<ExternalTask::TaskDialog>("Prefab/TaskDialog").Show({this, &MainScene::ShowDailyRewards});
+}
+
+void MainScene::ClickFreeGold() {
+  SceneMgr::AddNode<FreeGoldDialog>("Prefab/FreeGoldDialog").Show({this, &MainScene::ShowDailyRewards});
+}
+
+void MainScene::ClickLuck() {
+  SceneMgr::AddNode<TurntableDialog>("Prefab/TurntableDialog").Show({this, &MainScene::ShowDailyRewards});
 }
 
 void MainScene::ClickStores() { StoreDialog::Create("Icon"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animation.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/MButton.h"
@@ -22,9 +23,13 @@ class MainScene : public Component {
   void ShowProgress();
   void ShowMarks();
   void ShowButtons();
+  /// The wheel and free gold leave the screen when they have nothing more to give today.
+  void ShowDailyRewards();
   void _showExeAdBtn();
   /// Greets the player on the first visit after a launch.
   void PlayIntro();
+  /// Opens the sign-in if a gift is due, and then goes on with `next`.
+  void OfferSignIn(Callback<> next);
 
   // To other screens
   void ClickLv(MButton& button);
@@ -32,6 +37,9 @@ class MainScene : public Component {
   void ClickAmusementPark(MButton& button);
 
   // To dialogs
+  void ClickTask();
+  void ClickFreeGold();
+  void ClickLuck();
   void ClickStores();
   void ClickExeAd();
   void ClickHelp();
@@ -41,6 +49,7 @@ class MainScene : public Component {
 
   Ref<Node> luckTip, goldTip, taskTip, challengeTip, bgTip;
   Ref<Node> challengeIcon, hellChallengeIcon;
+  Ref<Animation> luckAnim;
   /// Blocks input until the screen has set itself up.
   Ref<Node> mask;
   Ref<Text> lvTex, chTimeTex, starNameTex;

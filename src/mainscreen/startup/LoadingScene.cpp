@@ -11,6 +11,7 @@
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/customisation/BgMgr.h"
 #include "mainscreen/customisation/ThemeMgr.h"
+#include "mainscreen/rewards/tasks/TaskMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "mainscreen/startup/DailyBookkeeping.h"
 #include "mainscreen/tables/DataCfg.h"
@@ -56,6 +57,7 @@ void LoadingScene::AddEndActions() {
   AddProgressMaxE(DoDailyBookkeeping);
   AddProgressMaxE([] {
     AudioMgr::I().Init();
+    Global::pTask().Init();
     Global::pChallenge().Init();
     Global::pThemee().Init();
     Global::pBg().Init();

@@ -139,6 +139,8 @@ void CheckTable(const Table<cfbt_Theme>& rows) {
 }
 
 void CheckTable(const Table<cfbt_Turntable>& rows) {
+  constexpr size_t kSectors = 8;
+  Require(rows.size() <= kSectors, "the wheel has only eight sectors");
   CheckRows(rows, 1, [](const cfbt_Turntable& row) {
     Require(InRange(row.weight, 0), "the weight is out of range");
     ParseReward(row.rew);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/animation/Animation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "mainscreen/rewards/FeatureDialog.h"
+
+namespace twinpath {
+
+/// Pays gold for one video, and opens a chest after the day's last.
+class FreeGoldDialog : public FeatureDialog {
+ public:
+  void Show(Callback<> onClose);
+
+  void Bind(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void AskForVideo();
+  void OnVideoResult(const std::string& result);
+  void PayVideo();
+  /// Closes the dialog for the chest's popup; false when no chest is due.
+  bool OfferChest(int watched);
+  void ShowCount(int watched);
+  void EnableButtons(bool enabled);
+
+  Ref<MButton> adBtn;
+  Ref<Image> bar;
+  Ref<Text> valueTex, proTex, msgTex;
+  Ref<Animation> anim;
+  Ref<Node> tfGold;
+};
+
+}  // namespace twinpath

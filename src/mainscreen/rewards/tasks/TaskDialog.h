@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "mainscreen/rewards/FeatureDialog.h"
+#include "mainscreen/rewards/tasks/TaskItem.h"
+
+namespace twinpath::ExternalTask {
+
+/// The list of the running tasks.
+class TaskDialog : public FeatureDialog {
+ public:
+  void Show(Callback<> onClosed);
+
+  void Bind(Fields& fields) override;
+
+ protected:
+  /// Unlike the other features, the list runs `cback` when it has gone.
+  void ClickClose() override;
+
+ private:
+  std::vector<Ref<TaskItem>> items;
+};
+
+}  // namespace twinpath::ExternalTask
