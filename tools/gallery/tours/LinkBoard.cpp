@@ -40,14 +40,14 @@ TOUR(LinkBoard) {
   AwaitBoard(game);
   game.Wait(1);
   bot.TapPair(BestPair(game, PathLength));
-  tour.Picture("GameScene", 0.22f);
+  tour.Picture("GameScene", 0.12f);
 }
 
 TOUR(LinkBoardLarge) {
   Driver& game = tour.Game();
   StartAtLevel(game, 299);
   LinkBot(game).TapPair(BestPair(game, PathLength));
-  tour.Picture("GameScene-Large", 0.22f);
+  tour.Picture("GameScene-Large", 0.12f);
 }
 
 TOUR(LinkBoardBomb) {
@@ -56,6 +56,15 @@ TOUR(LinkBoardBomb) {
   game.Tap(ReadBoard(game).At(LinkBot(game).FindPair()->first).point);
   game.WaitUntil([] { return !IsBoardReady(); }, 110);
   tour.Picture("GameScene-Explosion", 0.25f);
+}
+
+TOUR(LinkBoardHammer) {
+  Driver& game = tour.Game();
+  StartAtLevel(game, 25);
+  LinkBot bot(game);
+  while (!game.FindNode("Effects/Hammer") && bot.Move()) {
+  }
+  tour.Picture("GameScene-Hammers", 0.65f);
 }
 
 TOUR(LinkBoardHelp) {
