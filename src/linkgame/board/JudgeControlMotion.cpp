@@ -11,6 +11,7 @@
 #include "linkgame/rules/Shuffle.h"
 #include "linkgame/scene/GameMain.h"
 #include "linkgame/scene/TimeProgress.h"
+#include "mainscreen/rewards/tasks/TaskMgr.h"
 
 namespace twinpath::GameScene {
 namespace {
@@ -30,6 +31,7 @@ void HaveBoardChecked() { Global::pMain()->SetGameStatus(GameStatus::Check); }
 void JudgeControl::AnchorMove() {
   if (nResidueNum > 0) nResidueNum -= kTilesInPair;
   if (nMoveNum > 0) --nMoveNum;
+  Global::pTask().ModifyTaskTemValue(ExternalTask::TaskType::Block, kTilesInPair);
 
   const bool slides = nResidueNum >= kFewestTilesToSlide && nMoveNum <= 0 &&
                       std::ranges::any_of(ltFuncSlotItem, [this](SlideDirection way) { return Allows(way); });
