@@ -1,0 +1,93 @@
+#include "minigames/woodblock/SettlementWoodBlockDialog.h"
+
+#include "framework/audio/AudioMgr.h"
+#include "framework/extend/MMath.h"
+#include "framework/localisation/LanguageExtend.h"
+#include "framework/registry/Global.h"
+#include "linkgame/props/PropMng.h"
+#include "minigames/park/AmusementParkMgr.h"
+#include "minigames/woodblock/Scoring.h"
+#include "playerdata/ads/AdManagerProxy.h"
+#include "playerdata/analytics/SDKAnalytics.h"
+#include "playerdata/records/DB.h"
+
+namespace twinpath::GameWoodBlock {
+namespace {
+
+constexpr AmusementParkType kGame = AmusementParkType::WoodBlock;
+
+}  // namespace
+
+void SettlementWoodBlockDialog::Bind(Fields& fields) {
+  DialogBase::Bind(fields);
+  fields.Required("scoreTex", scoreTex);
+  fields.Required("descTex", descTex);
+  fields.Required("maxScoreTex", maxScoreTex);
+  fields.Required("coinTex", coinTex);
+  BindClick(fields, "ClickReceive", this, &SettlementWoodBlockDialog::ClickReceive);
+  BindClick(fields, "ClickAd", this, &SettlementWoodBlockDialog::ClickAd);
+}
+
+void SettlementWoodBlockDialog::Show(int finalScore, bool isDelay) {
+  AudioMgr::I().StopMusic();
+  AudioMgr::I().PlaySound("Fail");
+  AdManagerProxy::I().bannerHide();
+
+  score = finalScore;
+  money = GoldFor(score);
+  Book();
+
+  scoreTex->SetText(std::to_string(score));
+  coinTex->SetText(std::to_string(money));
+  maxScoreTex->SetText(std::to_string(DB::AchPark().D().maxWoodScore));
+  const Band band = BandOf(score);
+  LanguageExtend::SetLBy(*descTex, MMath::Random(band.low, band.high + 1));
+  isDelay ? OpenAfterDelay() : Open();
+}
+
+void SettlementWoodBlockDialog::Book() {
+  if (int& best = DB::AchPark().D().maxWoodScore; score > best) {
+    best = score;
+    DB::AchPark().Set_("maxWoodScore", best);
+  }
+  Global::pProp().Modify(PropID::Money, money, false, false);
+  Global::pParkMgr().ModifyTicketsCount(kGame, -1);
+  SDKAnalytics::I()
+      .Track("SmallGame_End")
+      .Add("GameNum", Global::pParkMgr().GetTicketsCount(kGame))
+      .Add("GameType", GameTypeNumber(kGame))
+      .Add("GameGold", 0)
+      .Add("GameScore", score)
+      .Add("IsNew", Global::bFirstDay())
+      .Send();
+}
+
+void SettlementWoodBlockDialog::ClickReceive(MButton& btn) {
+  btn.SetInteractable(false);
+  AudioMgr::I().PlaySound("getRew");
+  Global::pProp().ModifyShow(PropID::Money);
+  Leave();
+}
+
+void SettlementWoodBlockDialog::ClickAd(MButton& btn) {
+  btn.SetInteractable(false);
+  const auto onResult = [this, button = Ref(btn)](const std::string& result) {
+    if (result == kAdSucceeded) {
+      AudioMgr::I().PlaySound("getRew");
+      Global::pProp().Modify(PropID::Money, money, true, false);
+      return Leave();
+    }
+    button->SetInteractable(true);
+    if (result == kAdFailed) Global::CreateTipDialog("Language68");
+  };
+  Global::ShowRewardedVideo({this, onResult}, REWARD_PLACE::AdMiniGameBoxDouble);
+}
+
+void SettlementWoodBlockDialog::Leave() {
+  const auto toPark = [this](const std::string&) {
+    Close({this, [] { Global::pParkMgr().GoAmusementParkScene(); }});
+  };
+  Global::ShowInterstitial({this, toPark}, INTER_PLACE::AdInterstitial);
+}
+
+}  // namespace twinpath::GameWoodBlock

@@ -1,0 +1,35 @@
+#include "drive/BallChainBot.h"
+#include "drive/ParkNavigation.h"
+#include "drive/WoodBlockBot.h"
+#include "gallery/Tour.h"
+
+namespace twinpath {
+
+TOUR(WoodBlock) {
+  using Style = WoodBlockBot::Style;
+  Driver& game = tour.Game();
+  StartAtPark(game);
+  EnterMiniGame(game, AmusementParkType::WoodBlock);
+  WoodBlockBot bot(game);
+  for (int move = 0; move < 21; ++move) bot.Move(Style::Careful);
+  tour.Picture("GameWoodBlockScene");
+  bot.PlayUntilStuck(Style::Careless);
+  tour.Picture("GameWoodBlockScene-Stuck", 0.1f);
+  tour.Picture("ReviveWoodBlockDialog", 2.5f);
+  AwaitDialog(game, "SettlementWoodBlockDialog");
+  tour.Picture("SettlementWoodBlockDialog");
+}
+
+TOUR(BallChain) {
+  Driver& game = tour.Game();
+  StartAtPark(game);
+  EnterMiniGame(game, AmusementParkType::Zuma);
+  game.Wait(25);
+  BallChainBot bot(game, 2);
+  for (int move = 0; move < 8; ++move) bot.Move();
+  tour.Picture("GameZumaScene");
+  while (!game.WaitUntil([] { return IsTextVisible(" x "); }, 1) && bot.Move()) continue;
+  tour.Picture("GameZumaScene-Combo", 0.2f);
+}
+
+}  // namespace twinpath
