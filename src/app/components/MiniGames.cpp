@@ -1,5 +1,7 @@
 #include "app/components/Components.h"
 #include "minigames/common/UpdateScoreControl.h"
+#include "minigames/findsame/GameFindSameScene.h"
+#include "minigames/klotski/GameKlotskiScene.h"
 #include "minigames/park/AmusementParkItem.h"
 #include "minigames/park/InitAmusementParkSet.h"
 #include "minigames/park/ParkGameResultControl.h"
@@ -33,6 +35,15 @@ void AddMiniGamesComponents(ComponentRegistry& registry) {
   registry.Add<GameZuma::GameZumaScene>("GameZumaScene");
   registry.Add<GameZuma::SlotControl>("GameZuma.SlotControl");
   registry.Add<GameZuma::SlotItem>("GameZuma.SlotItem");
+  registry.Add<GameFindSame::GameFindSameScene>("GameFindSameScene");
+  registry.Add<GameFindSame::SlotControl>("GameFindSame.SlotControl");
+  registry.Add<GameFindSame::SlotItem>("GameFindSame.SlotItem");
+  registry.Add<GameKlotski::GameKlotskiScene>("GameKlotskiScene");
+  registry.Add<GameKlotski::JudgetLinkControl>("GameKlotski.JudgetLinkControl");
+  registry.Add<GameKlotski::LandItem>("GameKlotski.LandItem");
+  registry.Add<GameKlotski::OperationControl>("GameKlotski.OperationControl");
+  registry.Add<GameKlotski::SlotControl>("GameKlotski.SlotControl");
+  registry.Add<GameKlotski::SlotItem>("GameKlotski.SlotItem");
   registry.Add<InitAmusementParkSet>("InitAmusementParkSet");
   registry.Add<ParkGameResultControl>("ParkGameResultControl");
   registry.Add<UnlockPartyDialog>("UnlockPartyDialog");

@@ -1,0 +1,147 @@
+#include "drive/Park.h"
+
+#include "drive/FindPairsBot.h"
+#include "drive/SlideThreeBot.h"
+#include "engine/core/RunScoped.h"
+#include "engine/tween/Tweens.h"
+#include "framework/registry/Global.h"
+#include "minigames/findsame/DataMgr.h"
+#include "minigames/park/AmusementParkMgr.h"
+#include "support/GameTest.h"
+#include "support/LoggedEvents.h"
+#include "support/ScriptedAds.h"
+
+namespace twinpath {
+namespace {
+
+using testing::ElementsAre;
+
+class ParkTest : public GameTest {
+ protected:
+  static GameFindSame::DataMgr& Pairs() { return GameFindSame::DataMgr::I(); }
+  int Gold() { return game().Get("Prop_Money").AsInt(); }
+  std::string TicketsShown() {
+    return game().FindNode("FindSame/Bar/Tickets/Count")->Get<Text>().Value();
+  }
+
+  /// Finds one pair, and lets the time be up.
+  void ScoreTwo() {
+    ASSERT_TRUE(FindPairsBot::TapPair(game()));
+    Pairs().pMain->GameFinish();
+    AwaitDialog(game(), "ParkGameRewardDialog");
+  }
+
+  void LeaveBy(std::string_view button) {
+    game().Tap(button);
+    AwaitScreen(game(), "AmusementParkScene");
+  }
+
+  void DismissNoVideoTip() {
+    AwaitDialog(game(), "TipDialog");
+    EXPECT_TRUE(IsTextVisible("No video is available"));
+    game().Tap("TipDialog/Panel/Yes");
+    AwaitClosed(game(), "TipDialog");
+  }
+
+  ScriptedAds& ads = ScriptedAds::Install(options);
+};
+
+TEST_F(ParkTest, TicketsRunDownToAVideoThenCloseAndReturnTheNextDay) {
+  StartAtPark(game());
+  for (const char* shown : {"3/3", "2/3", "1/3"}) {
+    EXPECT_EQ(TicketsShown(), shown);
+    EnterMiniGame(game(), AmusementParkType::FindSame);
+    ScoreTwo();
+    LeaveBy("Collect");
+  }
+  EXPECT_EQ(TicketsShown(), "0/3");
+  EXPECT_FALSE(game().FindControl("FindSame/Bar/Play"));
+
+  ads.result = "fail";
+  game().Tap("FindSame/Bar/Video");
+  DismissNoVideoTip();
+  ads.result = "succ";
+  game().Tap("FindSame/Bar/Video");
+  AwaitScreen(game(), "GameFindSameScene");
+  ScoreTwo();
+  LeaveBy("Collect");
+  EXPECT_EQ(game().Get("achievement_parks.sumNum"), 4);
+  EXPECT_EQ(AnalyticsEvents("SmallGame_Start").back()["GameNum"], 0);
+  EXPECT_EQ(AnalyticsEvents("SmallGame_End").back()["GameNum"], -1);
+
+  game().Restart();
+  StartAtPark(game());
+  EXPECT_TRUE(IsTextVisible("Closed for today"));
+  EXPECT_FALSE(game().FindControl("FindSame/Bar/Video"));
+  EXPECT_EQ(Global::pParkMgr().GetTicketsMaxCount(), 12);
+
+  game().SetClock(options.now.AddDays(1));
+  game().Restart();
+  StartAtPark(game());
+  EXPECT_EQ(TicketsShown(), "3/3");
+}
+
+TEST_F(ParkTest, OnlyAVideoWatchedToItsEndDoublesThePrize) {
+  StartAtPark(game());
+  const int gold = Gold();
+  EnterMiniGame(game(), AmusementParkType::FindSame);
+  ScoreTwo();
+  for (const std::string result : {"close", "fail"}) {
+    ads.result = result;
+    game().Tap("Double");
+    if (result == "fail") DismissNoVideoTip();
+    game().Wait(0.1f);
+    EXPECT_EQ(Gold(), gold + 2);
+  }
+  ads.result = "succ";
+  LeaveBy("Double");
+  EXPECT_EQ(Gold(), gold + 4);
+  EXPECT_EQ(TicketsShown(), "2/3");
+}
+
+TEST_F(ParkTest, TheQuitDialogHoldsTheGameUntilThePlayerStays) {
+  StartAtPark(game());
+  EnterMiniGame(game(), AmusementParkType::FindSame);
+  ASSERT_TRUE(FindPairsBot::TapPair(game()));
+  game().Back();
+  const TimeProgress& clock = *Pairs().pSlotCtrl->pTimeBar;
+  const int seconds = clock.Time();
+  game().Wait(2);
+  EXPECT_THAT(OpenDialogs(), ElementsAre("QuitGameDialog"));
+  EXPECT_EQ(clock.Time(), seconds);
+  EXPECT_TRUE(IsTextVisible("3/3"));
+
+  game().Back();
+  game().Wait(2);
+  EXPECT_TRUE(OpenDialogs().empty());
+  EXPECT_LT(clock.Time(), seconds);
+  EXPECT_TRUE(IsTextVisible("2/3"));
+  EXPECT_TRUE(FindPairsBot::TapPair(game()));
+}
+
+TEST_F(ParkTest, QuittingAtAnyMomentCostsNothingAndFreezesNothingElse) {
+  StartAtPark(game());
+  const int gold = Gold();
+  for (const auto type : {AmusementParkType::FindSame, AmusementParkType::Klotski}) {
+    // While the tiles pop out, while their stars fly, and as those land.
+    for (const float seconds : {0.f, 0.5f, 0.95f}) {
+      EnterMiniGame(game(), type);
+      ASSERT_TRUE(type == AmusementParkType::Klotski ? SlideThreeBot::MakeGroup(game())
+                                                     : FindPairsBot::TapPair(game()));
+      game().Wait(seconds);
+      const Tween elsewhere = Tweens::Delay(0.3f, {WholeRun(), [] {}});
+      game().Tap("Close");
+      LeaveBy("QuitGameDialog/Panel/Yes");
+      game().Wait(0.4f);
+      EXPECT_FALSE(elsewhere.IsActive());
+      EXPECT_TRUE(OpenDialogs().empty());
+    }
+  }
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Global::pParkMgr().GetTicketsMaxCount(), 16);
+  game().Back();
+  AwaitScreen(game(), "MainScene");
+}
+
+}  // namespace
+}  // namespace twinpath
