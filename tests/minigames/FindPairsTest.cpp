@@ -2,6 +2,8 @@
 
 #include "drive/FindPairsBot.h"
 #include "drive/Park.h"
+#include "framework/registry/Global.h"
+#include "linkgame/props/PropMng.h"
 #include "minigames/findsame/DataMgr.h"
 #include "support/GameTest.h"
 
@@ -38,7 +40,7 @@ class FindPairsTest : public GameTest {
 };
 
 TEST_F(FindPairsTest, EveryTileFoundBeforeTheTimeIsUpPaysOneGold) {
-  const int gold = game().Get("Prop_Money").AsInt();
+  const int gold = Global::pProp().money();
   const int score = 2 * FindPairsBot::PlayToEnd(game(), 2.5f);
   EXPECT_GT(score, 70);
   EXPECT_EQ(Board().pTimeBar->Time(), 0);

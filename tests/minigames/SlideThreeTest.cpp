@@ -3,6 +3,8 @@
 #include "drive/Park.h"
 #include "drive/SlideThreeBot.h"
 #include "engine/input/Input.h"
+#include "framework/registry/Global.h"
+#include "linkgame/props/PropMng.h"
 #include "minigames/klotski/DataMgr.h"
 #include "minigames/klotski/Groups.h"
 #include "support/GameTest.h"
@@ -81,7 +83,7 @@ class SlideThreeTest : public GameTest {
 };
 
 TEST_F(SlideThreeTest, AClearedBoardPaysFortyEightGoldForOneTicket) {
-  const int gold = game().Get("Prop_Money").AsInt();
+  const int gold = Global::pProp().money();
   SlideThreeBot::PlayToEnd(game());
   const int secondsLeft = Board().pTimeBar->Time();
   game().Wait(2);

@@ -5,6 +5,7 @@
 #include "engine/core/RunScoped.h"
 #include "engine/tween/Tweens.h"
 #include "framework/registry/Global.h"
+#include "linkgame/props/PropMng.h"
 #include "minigames/findsame/DataMgr.h"
 #include "minigames/park/AmusementParkMgr.h"
 #include "support/GameTest.h"
@@ -19,10 +20,8 @@ using testing::ElementsAre;
 class ParkTest : public GameTest {
  protected:
   static GameFindSame::DataMgr& Pairs() { return GameFindSame::DataMgr::I(); }
-  int Gold() { return game().Get("Prop_Money").AsInt(); }
-  std::string TicketsShown() {
-    return game().FindNode("FindSame/Bar/Tickets/Count")->Get<Text>().Value();
-  }
+  static int Gold() { return Global::pProp().money(); }
+  std::string TicketsShown() { return game().FindNode("FindSame/Bar/Tickets/Count")->Get<Text>().Value(); }
 
   /// Finds one pair, and lets the time be up.
   void ScoreTwo() {

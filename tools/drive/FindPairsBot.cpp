@@ -10,7 +10,8 @@ using GameFindSame::DataMgr;
 
 bool TapPair(Driver& game, float lookSeconds) {
   const MiniGameScene& scene = *DataMgr::I().pMain;
-  if (!game.WaitUntil([&] { return scene.IsPlaying() || scene.HasEnded(); })) throw DriveError("the game is stuck");
+  if (!game.WaitUntil([&] { return scene.IsPlaying() || scene.HasEnded(); }))
+    throw DriveError("the game is stuck");
   game.Wait(lookSeconds);
   if (scene.HasEnded()) return false;
 

@@ -26,7 +26,8 @@ std::vector<Triple> AllTriples(const GridShape& grid) {
     for (size_t i = 0; i < kSides.size(); ++i) {
       for (size_t j = 0; j < i; ++j) {
         const Vec2Int a = grid.CellOf(middle) + kSides[i], b = grid.CellOf(middle) + kSides[j];
-        if (grid.Contains(a) && grid.Contains(b)) triples.push_back({middle, grid.IndexOf(a), grid.IndexOf(b)});
+        if (grid.Contains(a) && grid.Contains(b))
+          triples.push_back({middle, grid.IndexOf(a), grid.IndexOf(b)});
       }
     }
   }
@@ -47,7 +48,8 @@ std::vector<Move> MovesTowards(const Board& board, const Triple& place, int kind
     if (std::ranges::count(place, outside)) continue;
     for (const int inside : place) {
       if (board[inside] == 0 && board[outside] == kind) moves.emplace_back(outside, inside);
-      if (board[inside] != 0 && board[inside] != kind && board[outside] == 0) moves.emplace_back(inside, outside);
+      if (board[inside] != 0 && board[inside] != kind && board[outside] == 0)
+        moves.emplace_back(inside, outside);
     }
   }
   return moves;
@@ -58,7 +60,8 @@ Move ChooseMove(const GridShape& grid, const Board& board, const std::set<Move>&
   std::multimap<int, std::pair<Triple, int>> plans;
   for (const Triple& place : AllTriples(grid)) {
     for (const int cell : place) {
-      if (const int kind = board[cell]) plans.emplace(MovesToGather(board, place, kind), std::pair(place, kind));
+      if (const int kind = board[cell])
+        plans.emplace(MovesToGather(board, place, kind), std::pair(place, kind));
     }
   }
   for (const auto& [length, plan] : plans) {
@@ -79,7 +82,8 @@ bool MakeGroup(Driver& game) {
   const GridShape& grid = DataMgr::I().cfg;
   const MiniGameScene& scene = *DataMgr::I().pMain;
   const GameKlotski::SlotControl& board = *DataMgr::I().pSlotCtrl;
-  if (!game.WaitUntil([&] { return scene.IsPlaying() || scene.HasEnded(); })) throw DriveError("the game is stuck");
+  if (!game.WaitUntil([&] { return scene.IsPlaying() || scene.HasEnded(); }))
+    throw DriveError("the game is stuck");
 
   // A drag can end early, at a squeeze between two tiles, so none is tried twice on the same board.
   std::map<Board, std::set<Move>> tried;

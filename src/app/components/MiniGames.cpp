@@ -23,6 +23,15 @@ namespace twinpath {
 void AddMiniGamesComponents(ComponentRegistry& registry) {
   registry.Add<AmusementParkItem>("AmusementParkItem");
   registry.Add<EditorZumaPath::GizmosOne>("EditorZumaPath.GizmosOne");
+  registry.Add<GameFindSame::GameFindSameScene>("GameFindSameScene");
+  registry.Add<GameFindSame::SlotControl>("GameFindSame.SlotControl");
+  registry.Add<GameFindSame::SlotItem>("GameFindSame.SlotItem");
+  registry.Add<GameKlotski::GameKlotskiScene>("GameKlotskiScene");
+  registry.Add<GameKlotski::JudgetLinkControl>("GameKlotski.JudgetLinkControl");
+  registry.Add<GameKlotski::LandItem>("GameKlotski.LandItem");
+  registry.Add<GameKlotski::OperationControl>("GameKlotski.OperationControl");
+  registry.Add<GameKlotski::SlotControl>("GameKlotski.SlotControl");
+  registry.Add<GameKlotski::SlotItem>("GameKlotski.SlotItem");
   registry.Add<GameWoodBlock::Block>("Block");
   registry.Add<GameWoodBlock::BlockShapeSpawner>("BlockShapeSpawner");
   registry.Add<GameWoodBlock::GameBoardGenerator>("GameBoardGenerator");
@@ -35,15 +44,6 @@ void AddMiniGamesComponents(ComponentRegistry& registry) {
   registry.Add<GameZuma::GameZumaScene>("GameZumaScene");
   registry.Add<GameZuma::SlotControl>("GameZuma.SlotControl");
   registry.Add<GameZuma::SlotItem>("GameZuma.SlotItem");
-  registry.Add<GameFindSame::GameFindSameScene>("GameFindSameScene");
-  registry.Add<GameFindSame::SlotControl>("GameFindSame.SlotControl");
-  registry.Add<GameFindSame::SlotItem>("GameFindSame.SlotItem");
-  registry.Add<GameKlotski::GameKlotskiScene>("GameKlotskiScene");
-  registry.Add<GameKlotski::JudgetLinkControl>("GameKlotski.JudgetLinkControl");
-  registry.Add<GameKlotski::LandItem>("GameKlotski.LandItem");
-  registry.Add<GameKlotski::OperationControl>("GameKlotski.OperationControl");
-  registry.Add<GameKlotski::SlotControl>("GameKlotski.SlotControl");
-  registry.Add<GameKlotski::SlotItem>("GameKlotski.SlotItem");
   registry.Add<InitAmusementParkSet>("InitAmusementParkSet");
   registry.Add<ParkGameResultControl>("ParkGameResultControl");
   registry.Add<UnlockPartyDialog>("UnlockPartyDialog");
