@@ -86,7 +86,8 @@ void RateUsDialog::ChooseStar(int index) {
   rateButton->GetNode().SetActive(true);
   if (index < 0 || index >= std::ssize(starButtons)) return;
   starIndex = index;
-  for (const Ref<StarButton>& star : starButtons) star->ShowStar(star->index <= index ? shineStar : normalStar);
+  for (const Ref<StarButton>& star : starButtons)
+    star->ShowStar(star->index <= index ? shineStar : normalStar);
 }
 
 void RateUsDialog::OnRateClick() {
@@ -105,7 +106,8 @@ void RateUsDialog::GoStore() {
   const std::string& host = Settings().storeHost;
   if (host.empty()) return;
   const std::string_view scheme = host.find("://") == std::string::npos ? "https://" : "";
-  App().GetHost().OpenUrl(fmt::format("{}{}/store/apps/details?id={}", scheme, host, PercentEncode(kPackageId)));
+  App().GetHost().OpenUrl(
+      fmt::format("{}{}/store/apps/details?id={}", scheme, host, PercentEncode(kPackageId)));
 }
 
 void RateUsDialog::SendMail() const {

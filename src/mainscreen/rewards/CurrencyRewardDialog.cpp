@@ -7,6 +7,7 @@
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/registry/Global.h"
+#include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/store/StoreDialog.h"
 #include "mainscreen/store/StoresMgr.h"
@@ -103,7 +104,8 @@ void CurrencyRewardDialog::FillCells() {
 
 CurrencyRewardDialog::Chest CurrencyRewardDialog::ChooseChest(bool isChallenge) const {
   if (!isChallenge) return {ordinaryAnim, "bag3idle", "bag3open1", "bag3idle2", 0.2f};
-  if (DB::Challenge().D().bHellMode) return {hellChallengeAnim, "boxidle", "box1open1", "boxidle2", 0.05f};
+  if (Global::pChallenge().IsHellMode())
+    return {hellChallengeAnim, "boxidle", "box1open1", "boxidle2", 0.05f};
   return {challengeAnim, "bag4idle", "bag4open1", "bag4idle2", 0.05f};
 }
 

@@ -26,7 +26,8 @@ void PigBankEndDialog::Show(Callback<> callback) {
   ShowContent(before);
   const auto count = [=, this] {
     TweenMgr::NumberTo(kCountSeconds, step, 0, {this, &PigBankEndDialog::ShowGain});
-    TweenMgr::NumberTo(kCountSeconds, before, PigBankData::I().nowGold(), {this, &PigBankEndDialog::ShowContent});
+    TweenMgr::NumberTo(kCountSeconds, before, PigBankData::I().nowGold(),
+                       {this, &PigBankEndDialog::ShowContent});
     TweenMgr::DelayCall(kStaySeconds, {this, [this, callback] { Close(callback); }});
   };
   Open({this, count});

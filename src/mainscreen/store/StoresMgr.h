@@ -30,7 +30,7 @@ class StoresMgr : public Object {
   static constexpr int kRemoveAdsGoods = 2;
 
   Table<cfbt_Stores> Get(BuySpotType type) const;
-  /// The remove-ads offer and the pig bank's. A loaded table has one of each.
+  /// The remove-ads offer and the pig bank's. Empty when the table has none.
   Row<cfbt_Stores> GetExeAd() const;
   Row<cfbt_Stores> GetPig() const;
   /// A row's offer id: its `id` up to the first "|".

@@ -38,7 +38,8 @@ TOUR(Store) {
 TOUR(RewardPopups) {
   Driver& game = tour.Game();
   StartAtMainScreen(game, 26);
-  const auto present = [&](const std::string& name, std::string_view list, REWARD_PLACE place, bool isChallenge) {
+  const auto present = [&](const std::string& name, std::string_view list, REWARD_PLACE place,
+                           bool isChallenge) {
     const Rewards rewards = ParseRewards(list);
     auto& popup = SceneMgr::AddNode<CurrencyRewardDialog>(CurrencyRewardDialog::kLayout);
     popup.Show(std::vector<int>(rewards.size()), rewards, place, rewards[0].id == PropID::ExeAd, isChallenge);
