@@ -42,6 +42,7 @@ class FindPairsTest : public GameTest {
 TEST_F(FindPairsTest, EveryTileFoundBeforeTheTimeIsUpPaysOneGold) {
   const int gold = Global::pProp().money();
   const int score = 2 * FindPairsBot::PlayToEnd(game(), 2.5f);
+  AwaitDialog(game(), "ParkGameRewardDialog");
   EXPECT_GT(score, 70);
   EXPECT_EQ(Board().pTimeBar->Time(), 0);
   EXPECT_TRUE(IsTextVisible("+" + std::to_string(score)));
