@@ -99,7 +99,7 @@ void LinkBot::FollowTutorial() {
   // The last control is the topmost: what the tutorial points at, or else its mask.
   std::vector<Driver::Control> controls = game_.Controls();
   std::erase_if(controls, [](const Driver::Control& control) {
-    return control.path.find("/Tutorials/") == std::string::npos || control.path.ends_with("Skip") ||
+    return control.path.find("/Tutorials/") == std::string::npos || control.path.ends_with("SkipBtn") ||
            control.path.ends_with("/Cell");
   });
   if (!controls.empty()) game_.Tap(controls.back().point);

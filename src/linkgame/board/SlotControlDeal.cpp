@@ -1,6 +1,7 @@
 #include "engine/data/Serial.h"
 #include "framework/extend/ListExtend.h"
 #include "framework/extend/TransformExtend.h"
+#include "framework/loading/LoadMgr.h"
 #include "framework/logging/MDebug.h"
 #include "framework/registry/Global.h"
 #include "linkgame/board/BoardSteps.h"
@@ -10,9 +11,11 @@
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/LevelTables.h"
 #include "linkgame/levels/RecordLevelMgr.h"
+#include "linkgame/props/MenuControl.h"
 #include "linkgame/rules/Deal.h"
 #include "linkgame/rules/Kind.h"
 #include "linkgame/scene/GameMain.h"
+#include "linkgame/tutorials/TutorialsControl.h"
 
 namespace twinpath::GameScene {
 namespace {
@@ -76,6 +79,10 @@ float SlotControl::DealAfresh() {
                           ? std::nullopt
                           : LevelTables::LoadLayout(Global::pLevel().nCurLv() + 1, Shape());
   const float seconds = layout ? SetSlotCustomized(pLevel->atlas.packid.front(), *layout) : SetSlot();
+  if (layout && Global::pLevel().IsNormalLevel(0)) {
+    LoadMgr::LoadRes("Prefab/Tutorials1", Global::pMain()->GetNode())
+        ->SetWorldPosition(GetNode().WorldPosition());
+  }
   nBoomCount = pLevel->boom;
   NextBoom();
   CreateSlotBlindfold();
@@ -103,6 +110,7 @@ void SlotControl::OnDealt() {
   if (CheckWin()) return;
   // Only the random deal makes sure of a pair.
   if (!CheckSlotHint()) pJudgeCtrl->RefreshSlot();
+  Global::pMain()->pTutorialsCtrl->Play();
 }
 
 std::vector<int> SlotControl::GetKinds_(int repeat, int pairs) const {
@@ -180,6 +188,7 @@ void SlotControl::RecoverKinds(Callback<> callback) {
     cell.PopIn(delay);
     delay += kSecondsBetweenNewTiles;
   }
+  Global::pMain()->pMenuCtrl->UpdateRecoverText();
   ScheduleBoardStep(delay + kSecondsAfterRefill, std::move(callback));
 }
 

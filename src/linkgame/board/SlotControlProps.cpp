@@ -11,6 +11,7 @@
 #include "linkgame/board/SlotControl.h"
 #include "linkgame/levels/GameChance.h"
 #include "linkgame/levels/LevelMgr.h"
+#include "linkgame/props/MenuControl.h"
 #include "linkgame/rules/Deal.h"
 #include "linkgame/rules/Hammer.h"
 #include "linkgame/scene/GameMain.h"
@@ -37,11 +38,13 @@ void SlotControl::SetBoomOne(SlotItem& cell, int secondsLeft) {
   pCurBoomSlot = cell;
   cell.SetBoom(SlotItem::kFuseSeconds, secondsLeft);
   if (Global::pMain()->IsPaused()) cell.PauseBoomTime();
+  Global::pMain()->pMenuCtrl->pPropMagicStick->SetLock(false);
 }
 
 void SlotControl::ClearCurBoomSlot() {
   if (!pCurBoomSlot) return;
   std::exchange(pCurBoomSlot, nullptr)->EliminateBoom();
+  Global::pMain()->pMenuCtrl->pPropMagicStick->SetLock(true);
 }
 
 void SlotControl::SetBoomCount(int count) {

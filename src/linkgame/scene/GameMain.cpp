@@ -23,8 +23,10 @@
 #include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/RecordLevelMgr.h"
+#include "linkgame/props/MenuControl.h"
 #include "linkgame/scene/ScoreStarProgress.h"
 #include "linkgame/scene/TimeProgress.h"
+#include "linkgame/tutorials/TutorialsControl.h"
 #include "mainscreen/customisation/BgMgr.h"
 #include "playerdata/ads/AdManagerProxy.h"
 #include "playerdata/analytics/SDKAnalytics.h"
@@ -69,6 +71,8 @@ void GameMain::Bind(Fields& fields) {
   fields.Required("pScore", pScore);
   fields.Required("pSlotCtrl", pSlotCtrl);
   fields.Required("pJudgeCtrl", pJudgeCtrl);
+  fields.Required("pMenuCtrl", pMenuCtrl);
+  fields.Required("pTutorialsCtrl", pTutorialsCtrl);
   fields.Required("tfLayerButton", tfLayerButton);
   fields.Required("tfGold", tfGold);
   fields.Required("pAniBoomCtrl", pAniBoomCtrl);
@@ -119,7 +123,11 @@ void GameMain::DealFirstBoard() {
   Global::pRecordMgr().LoadEnd();
 }
 
-void GameMain::OnDisable() { HideBanner(); }
+void GameMain::OnDisable() {
+  HideBanner();
+  // The last pair may have played out while the player was leaving through the pause dialog.
+  if (kGameStatus == GameStatus::Win) SceneMgr::CloseWaiting();
+}
 
 void GameMain::OnAppPause(bool paused) {
   if (paused && kGameStatus != GameStatus::None) Global::pRecordMgr().SaveData();
@@ -144,6 +152,11 @@ void GameMain::CheckBoard() {
 void GameMain::InitOne_() {
   Global::ShowBanner();
   AudioMgr::I().PlayMusic(MMath::Random(2) == 0 ? "bgm1" : "bgm2");
+  if (Global::isChallengeLv()) {
+    pTutorialsCtrl->SetKey(fmt::format("challenge{}", Global::pChallenge().cfg->type), true);
+  } else {
+    pTutorialsCtrl->SetKey(fmt::format("level{}", Global::pLevel().nCurLv() + 1), false);
+  }
   Global::pLevel().SetRootLevelData();
   DB::User().D().UpdateGameTotalTime();
 }
@@ -158,6 +171,7 @@ void GameMain::ResetLevel() {
   bPlayTimer = false;
   paused_ = false;
   due_ = {};
+  pTutorialsCtrl->Interrupt();
   Global::pLevel().nCurLayer = 0;
   Global::pRecordMgr().StartAfresh();
   pSlotCtrl->pLinkFailCtrl->HideLinkLine();
@@ -179,10 +193,15 @@ void GameMain::NextLayer(bool playTimer) {
   InitStatus_();
 }
 
-void GameMain::InitMenu_() { SetButtonShow(!Global::pLevel().IsNormalLevel(0)); }
+void GameMain::InitMenu_() {
+  const bool hasMenu = !Global::pLevel().IsNormalLevel(0);
+  SetButtonShow(hasMenu);
+  if (hasMenu) pMenuCtrl->Init();
+}
 
 void GameMain::SetButtonShow(bool show) {
   pTimer->GetNode().SetActive(show && HasClock());
+  pMenuCtrl->GetNode().SetActive(show);
   tfLayerButton->SetActive(show);
 }
 

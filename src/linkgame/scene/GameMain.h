@@ -7,8 +7,10 @@
 namespace twinpath {
 class AnimatorControl;
 class Image;
+class MenuControl;
 class ScoreStarProgress;
 class TimeProgress;
+class TutorialsControl;
 }  // namespace twinpath
 
 namespace twinpath::GameScene {
@@ -57,8 +59,10 @@ class GameMain : public Component {
   Ref<Node> tfPlayArea;
   Ref<TimeProgress> pTimer;
   Ref<ScoreStarProgress> pScore;
+  Ref<TutorialsControl> pTutorialsCtrl;
   Ref<SlotControl> pSlotCtrl;
   Ref<JudgeControl> pJudgeCtrl;
+  Ref<MenuControl> pMenuCtrl;
   Ref<Node> tfLayerButton;
   Ref<Node> tfGold;
   Ref<AnimatorControl> pAniBoomCtrl;

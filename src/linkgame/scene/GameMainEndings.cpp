@@ -9,6 +9,8 @@
 #include "linkgame/board/SlotControl.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/RecordLevelMgr.h"
+#include "linkgame/results/ResurgenceDialog.h"
+#include "linkgame/results/WinDialog.h"
 #include "linkgame/scene/GameMain.h"
 #include "linkgame/scene/TimeProgress.h"
 #include "mainscreen/starmap/StarMapMgr.h"
@@ -53,7 +55,9 @@ void GameMain::Explode(const SlotItem& slot) {
       .SetEventFinishOnce({this, onOver});
 }
 
-void GameMain::OfferRevive(LostType type) { (void)type; }
+void GameMain::OfferRevive(LostType type) {
+  SceneMgr::AddNode<GameResult::ResurgenceDialog>("Prefab/ResurgenceDialog").Show(type);
+}
 
 void GameMain::RebirthLevel(LostType kType) {
   Global::isChallengeLv() ? CountRevive(DB::AchChallenge()) : CountRevive(DB::AchUser());
@@ -75,7 +79,7 @@ void GameMain::NextLevel() {
   SceneMgr::CloseWaiting();
 }
 
-void GameMain::winSettlement_() {}
+void GameMain::winSettlement_() { SceneMgr::AddNode<GameResult::WinDialog>("Prefab/WinDialog").Show(); }
 
 void GameMain::OnTutorialsEnd() {
   if (!Global::pLevel().IsNormalLevel(0)) return;

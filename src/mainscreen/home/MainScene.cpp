@@ -8,6 +8,7 @@
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
 #include "linkgame/levels/LevelMgr.h"
+#include "linkgame/tutorials/TutorialsControl.h"
 #include "mainscreen/rewards/Attention.h"
 #include "mainscreen/rewards/freegold/FreeGoldDialog.h"
 #include "mainscreen/rewards/freegold/FreeGoldMgr.h"
@@ -55,6 +56,7 @@ void MainScene::Bind(Fields& fields) {
   fields.Required("lvTex", lvTex);
   fields.Required("chTimeTex", chTimeTex);
   fields.Required("starNameTex", starNameTex);
+  fields.Required("pTutorialsCtrl", pTutorialsCtrl);
 
   BindClick(fields, "ClickLv", this, &MainScene::ClickLv);
   BindClick(fields, "ClickStarMap", this, &MainScene::ClickStarMap);
@@ -92,7 +94,12 @@ void MainScene::SetUp() {
   ShowDailyRewards();
   ShowMarks();
   ShowButtons();
-  PlayIntro();
+  pTutorialsCtrl->SetKey(SceneMgr::GetData(), true).Play();
+  if (pTutorialsCtrl->IsPlay()) {
+    mask->SetActive(false);
+  } else {
+    PlayIntro();
+  }
   DB::User().D().UpdateGameTotalTime();
 }
 

@@ -7,6 +7,8 @@
 
 namespace twinpath {
 
+class TutorialsControl;
+
 /// The hub of the game: the next level, the marks of what waits, and the ways to every other feature.
 class MainScene : public Component {
  public:
@@ -53,6 +55,7 @@ class MainScene : public Component {
   /// Blocks input until the screen has set itself up.
   Ref<Node> mask;
   Ref<Text> lvTex, chTimeTex, starNameTex;
+  Ref<TutorialsControl> pTutorialsCtrl;
 };
 
 }  // namespace twinpath

@@ -1,0 +1,51 @@
+#include "linkgame/results/LevelDialog.h"
+
+#include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/SceneMgr.h"
+#include "framework/events/DispatcherMgr.h"
+#include "framework/registry/Global.h"
+#include "linkgame/scene/GameMain.h"
+#include "mainscreen/rewards/tasks/TaskMgr.h"
+#include "playerdata/records/DB.h"
+
+namespace twinpath {
+
+void LevelDialog::OnUpdate(float) {
+  if (!Global::pMain()) Close();
+}
+
+void LevelDialog::HoldLevel() {
+  DispatcherMgr::Emit(Events::kPauseGame, true);
+  AudioMgr::I().PauseMusic();
+}
+
+void LevelDialog::AfterInterstitial(MButton& pressed, INTER_PLACE place, Callback<> leave) {
+  pressed.SetInteractable(false);
+  if (std::exchange(leaving_, true)) return;
+  Global::ShowInterstitial({this, [leave](const std::string&) { leave(); }}, place);
+}
+
+void LevelDialog::LeaveFor(const std::string& screen) {
+  Close();
+  AudioMgr::I().ResumeMusic();
+  SceneMgr::LoadScene(screen);
+}
+
+void LevelDialog::CloseAndReplay() {
+  const auto replay = [] {
+    AudioMgr::I().ResumeMusic();
+    Global::pMain()->ResetLevel();
+  };
+  Close({Global::pMain().Get(), replay});
+}
+
+void LevelDialog::SettleUnwonLevel() {
+  DB::User().Pool().Save();
+  DB::Challenge().Pool().Save();
+  DB::AchChallenge().Pool().Save();
+  DB::AchUser().Pool().Save();
+  DB::Task().Pool().Clear();
+  Global::pTask().temValue.clear();
+}
+
+}  // namespace twinpath

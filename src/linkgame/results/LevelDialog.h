@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/dialogs/DialogBase.h"
+#include "playerdata/ads/AdPlaces.h"
+
+namespace twinpath {
+
+/// A dialog that stops a level and offers ways on from there.
+class LevelDialog : public DialogBase {
+ protected:
+  /// Closes the dialog when the level's screen has gone from under it.
+  void OnUpdate(float seconds) override;
+
+  /// Stops the clocks and the music.
+  static void HoldLevel();
+  /// Asks for an interstitial and then, whatever became of it, runs `leave`. The first way out wins.
+  void AfterInterstitial(MButton& pressed, INTER_PLACE place, Callback<> leave);
+  /// Closes the dialog and switches to another screen.
+  void LeaveFor(const std::string& screen);
+  /// Closes the dialog and then starts the level again from its first layer.
+  void CloseAndReplay();
+  /// For a level that ends without a win: keeps its counters, and drops its progress on the tasks.
+  static void SettleUnwonLevel();
+
+ private:
+  bool leaving_ = false;
+};
+
+}  // namespace twinpath

@@ -1,0 +1,71 @@
+#include "linkgame/results/LostDialog.h"
+
+#include "framework/audio/AudioMgr.h"
+#include "framework/events/DispatcherMgr.h"
+#include "framework/registry/Global.h"
+#include "linkgame/board/JudgeControl.h"
+#include "linkgame/levels/RecordLevelMgr.h"
+#include "linkgame/props/MenuControl.h"
+#include "linkgame/results/LevelLabel.h"
+#include "linkgame/results/LevelReport.h"
+#include "linkgame/scene/GameMain.h"
+#include "playerdata/records/DB.h"
+
+namespace twinpath::GameResult {
+
+void LostDialog::Bind(Fields& fields) {
+  LevelDialog::Bind(fields);
+  fields.Optional("pStarCountCtrl", pStarCountCtrl);
+  fields.Required("pRewardCtrl", pRewardCtrl);
+  fields.Required("textLv", textLv);
+  fields.Required("tfHintTime", tfHintTime);
+  fields.Required("tfHintBoom", tfHintBoom);
+  fields.Required("pResurgence", pResurgence);
+  BindClick(fields, "ClickBtnAgain", this, &LostDialog::ClickBtnAgain);
+  BindClick(fields, "ClickBtnGoHome", this, &LostDialog::ClickBtnGoHome);
+}
+
+void LostDialog::Show(LostType k_type) {
+  (Global::isChallengeLv() ? DB::AchChallenge().Pool() : DB::AchUser().Pool()).ModifyInt("loseNum", 1);
+  Global::pRecordMgr().Clear();
+
+  ShowLevelNumber(*textLv);
+  HoldLevel();
+  AudioMgr::I().PlaySound("Fail");
+  kType = pResurgence->kType = k_type;
+  pRewardCtrl->Init();
+  tfHintTime->SetActive(kType == LostType::TimeOut);
+  tfHintBoom->SetActive(kType == LostType::BoomBlasts);
+  Open();
+
+  fail_();
+  DispatcherMgr::Emit(Events::kAnimationHintPause);
+  SettleUnwonLevel();
+}
+
+void LostDialog::fail_() const {
+  const GameScene::GameMain& main = *Global::pMain();
+  main.pMenuCtrl->AddUses(LevelReport::BeginOutcome("Level_Fail"))
+      .Add("FailType", NameOf(kType))
+      .Add("RemainTile", main.pJudgeCtrl->nResidueNum)
+      .Send();
+}
+
+void LostDialog::ClickBtnAgain(MButton& button) {
+  const auto again = [this] {
+    DispatcherMgr::Emit(Events::kPauseGame, false);
+    CloseAndReplay();
+  };
+  AfterInterstitial(button, INTER_PLACE::Settlement, {this, again});
+}
+
+void LostDialog::ClickBtnGoHome(MButton& button) {
+  const auto goHome = [this] {
+    DispatcherMgr::Emit(Events::kPauseGame, false);
+    LeaveFor("LoadingScene");
+    LevelReport::BeginOutcome("Level_Quit").Send();
+  };
+  AfterInterstitial(button, INTER_PLACE::Settlement, {this, goHome});
+}
+
+}  // namespace twinpath::GameResult

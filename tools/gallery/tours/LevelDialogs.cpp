@@ -1,0 +1,73 @@
+#include "drive/Navigation.h"
+#include "drive/Playthrough.h"
+#include "framework/dialogs/SceneMgr.h"
+#include "gallery/Tour.h"
+
+namespace twinpath {
+
+TOUR(Tutorials) {
+  Driver& game = tour.Game();
+  Playthrough player(game);
+  StartAtLevel(game, 0);
+  tour.Picture("Tutorial-FirstLink");
+  LinkBot(game).LinkPairs(2);
+  tour.Picture("Tutorial-Corner", 1.6f);
+  player.UntilLevel(1);
+  tour.Picture("Tutorial-Stars");
+  LinkBot(game).LinkPairs(1);
+  tour.Picture("Tutorial-Score", 2);
+  player.UntilWinButtons();
+  tour.Picture("WinDialog-Early");
+  player.UntilLevel(2);
+  tour.Picture("Tutorial-Clock");
+  player.UntilLevel(3);
+  tour.Picture("Tutorial-Prop");
+}
+
+TOUR(Lessons) {
+  Driver& game = tour.Game();
+  StartAtLevel(game, 7);
+  for (const std::string mechanic : {"Holes", "Stones", "Sliding", "Covers", "Bombs", "Layers", "Hammers",
+                                     "Refills", "Countdown", "Everything"}) {
+    const std::string lesson = mechanic + "Lesson";
+    SceneMgr::AddNode("Prefab/" + lesson);
+    tour.Picture(lesson, 0.75f);
+    game.Tap("GotItBtn");
+    AwaitClosed(game, lesson);
+  }
+}
+
+TOUR(PropsAndLosing) {
+  Driver& game = tour.Game();
+  game.Set("Prop_Atlas", 0);
+  StartAtLevel(game, 28);
+  tour.Picture("GameScene-Countdown");
+  game.Tap("PauseBtn");
+  tour.Picture("PauseDialog");
+  game.Tap("ContinueBtn");
+  game.Tap("AtlasBtn");
+  tour.Picture("BuyPropDialog");
+  game.Back();
+  AwaitDialog(game, "ResurgenceDialog");
+  tour.Picture("ResurgenceDialog", 2.2f);
+  AwaitDialog(game, "LostDialog");
+  tour.Picture("LostDialog");
+}
+
+TOUR(Winning) {
+  Driver& game = tour.Game();
+  Playthrough player(game);
+  StartAtLevel(game, 17);
+  player.UntilWinButtons();
+  tour.Picture("WinDialog-GoldOffer");
+  player.UntilLevel(18);
+  player.UntilWinButtons();
+  tour.Picture("WinDialog", 2);
+  player.UntilDialog("TipDialog");
+  tour.Picture("TipDialog-StarFinished");
+  game.Tap("Yes");
+  AwaitScreen(game, "MainScene");
+  tour.Picture("Tutorial-StarMap");
+}
+
+}  // namespace twinpath
