@@ -125,6 +125,18 @@ TEST_F(BallChain, PairsTappedWhileOthersPopLeaveTheChainClosedAndInOrder) {
   ExpectClosedChain();
 }
 
+TEST_F(BallChain, AFlurryOfPairsAndCombosLeavesTheChainClosed) {
+  Start();
+  BallChainBot quick(game(), 0.1f);
+  for (int flurry = 0; flurry < 6; ++flurry) {
+    game().WaitUntil([] { return Chain().size() >= 30; }, 40);
+    for (int pair = 0; pair < 6; ++pair) ASSERT_TRUE(quick.Move());
+    game().Wait(0.5f);
+    Await(GameStatus::Playing);
+    ExpectClosedChain();
+  }
+}
+
 TEST_F(BallChain, AComboThatTakesTheChosenBallEndsTheChoice) {
   Start();
   Arrange("xabbaya");
