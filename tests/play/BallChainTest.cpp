@@ -1,5 +1,5 @@
 #include "drive/BallChainBot.h"
-#include "drive/ParkNavigation.h"
+#include "drive/Park.h"
 #include "framework/registry/Global.h"
 #include "linkgame/props/PropMng.h"
 #include "minigames/park/AmusementParkMgr.h"

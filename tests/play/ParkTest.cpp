@@ -1,6 +1,7 @@
 #include "drive/Park.h"
 
 #include "drive/FindPairsBot.h"
+#include "drive/LinkBot.h"
 #include "drive/SlideThreeBot.h"
 #include "engine/core/RunScoped.h"
 #include "engine/tween/Tweens.h"
@@ -8,6 +9,7 @@
 #include "linkgame/props/PropMng.h"
 #include "minigames/findsame/DataMgr.h"
 #include "minigames/park/AmusementParkMgr.h"
+#include "playerdata/records/Storage.h"
 #include "support/GameTest.h"
 #include "support/LoggedEvents.h"
 #include "support/ScriptedAds.h"
@@ -44,6 +46,19 @@ class ParkTest : public GameTest {
 
   ScriptedAds& ads = ScriptedAds::Install(options);
 };
+
+TEST_F(ParkTest, TheSixteenthWinAnnouncesTheParkAndLeadsThere) {
+  StartAtMainScreen(game(), 15);
+  Storage::SetWinAdvGoldOpenCondition(20);  // an offer of gold would take the place of the banner
+  game().Tap("LvBtn");
+  AwaitScreen(game(), "GameScene");
+  LinkBot(game()).PlayLevel();
+  AwaitDialog(game(), "UnlockPartyDialog");
+  game().Tap("UnlockPartyDialog/Panel/Ok");
+  LeaveBy("ParkBanner");
+  EXPECT_TRUE(Global::pParkMgr().Dialog());
+  EXPECT_EQ(TicketsShown(), "3/3");
+}
 
 TEST_F(ParkTest, TicketsRunDownToAVideoThenCloseAndReturnTheNextDay) {
   StartAtPark(game());

@@ -1,4 +1,4 @@
-#include "drive/ParkNavigation.h"
+#include "drive/Park.h"
 #include "drive/WoodBlockBot.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "drive/Navigation.h"
 #include "engine/core/EnumNames.h"
 
 namespace twinpath {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/Driver.h"
+#include "drive/Navigation.h"
 #include "playerdata/records/AmusementParkType.h"
 
 /// The ways into the amusement park and its games.

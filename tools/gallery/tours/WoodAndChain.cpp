@@ -1,5 +1,5 @@
 #include "drive/BallChainBot.h"
-#include "drive/ParkNavigation.h"
+#include "drive/Park.h"
 #include "drive/WoodBlockBot.h"
 #include "gallery/Tour.h"
 
