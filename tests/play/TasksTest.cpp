@@ -7,6 +7,7 @@
 #include "mainscreen/rewards/tasks/TaskMgr.h"
 #include "mainscreen/tables/DataCfg.h"
 #include "playerdata/records/DB.h"
+#include "support/BoardTest.h"
 #include "support/RewardsTest.h"
 
 namespace twinpath {
@@ -27,6 +28,7 @@ class Tasks : public RewardsTest {
 };
 
 using StarChests = Tasks;
+using TasksInALevel = BoardTest;
 
 TEST_F(Tasks, ACompletedTaskIsClaimedOnceFromTheList) {
   game().Set("NewTask_Block", 149);
@@ -81,6 +83,17 @@ TEST_F(Tasks, ThePanelShowsTheNearestTaskAndCommitsBoth) {
   EXPECT_EQ(Gained(), Worth(reward));
   EXPECT_EQ(game().Get("NewTask_Block"), 0);
   EXPECT_EQ(game().Get("NewTask_Lv"), 2);
+}
+
+TEST_F(TasksInALevel, AWinCountsEveryTileAndTheLevel) {
+  Play({"aabb", "ccdd"});
+  LinkBot(game()).PlayLevel();
+  AwaitDialog(game(), "WinDialog");
+  EXPECT_TRUE(game().WaitUntil([] { return IsTextVisible("1/3"); }));
+  game().Wait(0.1f);
+  Relaunch();
+  EXPECT_EQ(Global::pTask().GetTaskValue(TaskType::Block), 8);
+  EXPECT_EQ(Global::pTask().GetTaskValue(TaskType::Lv), 1);
 }
 
 TEST_F(Tasks, AChainRunsInOrderAndThenRepeatsItsLastFour) {
