@@ -131,7 +131,9 @@ TEST_F(LinkBoardTest, AShuffleDuringARemovalLeavesNoGhostAndABombThatHasGoneNeve
   PutBomb({0, 0}, 1);
   game().Wait(0.8f);
   Link({0, 0}, {1, 0});
+  EXPECT_FALSE(game().FindControl("MagicStickBtn"));
   game().Wait(0.6f);
+  EXPECT_TRUE(game().FindControl("MagicStickBtn"));
   EXPECT_EQ(View().status, GameStatus::Playing);
   EXPECT_EQ(Count(&BoardView::Place::bomb), 1);
 
@@ -166,6 +168,19 @@ TEST_F(LinkBoardTest, TheHintShowsRightAfterAFixedDeal) {
   Board().SetLinkHint();
   EXPECT_TRUE(Board().pJudgeCtrl->IsHaveLineHint());
   EXPECT_THAT(Board().ltSlotHint, ElementsAre(&Board().Slot(1, 0), &Board().Slot(2, 0)));
+}
+
+TEST_F(LinkBoardTest, ThePracticeLevelsExplainAFailedLinkAndHintUnasked) {
+  Play({"ab.cc", "ba...", "....."}, "{}", 2);
+  game().Tap("SkipBtn");
+  Link({0, 0}, {1, 1});
+  game().Wait(0.5f);
+  EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"A line may turn only twice!", "1", "2", "3"}));
+  game().Wait(2);
+  EXPECT_FALSE(game().FindNode("FailMark"));
+  EXPECT_FALSE(Board().pJudgeCtrl->IsHaveLineHint());
+  game().Wait(0.6f);
+  EXPECT_TRUE(Board().pJudgeCtrl->IsHaveLineHint());
 }
 
 TEST_F(LinkBoardTest, ACountdownLevelsClockRestartsAfterEachPairButNotBehindAPause) {

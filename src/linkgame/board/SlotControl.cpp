@@ -16,6 +16,7 @@
 #include "linkgame/board/LinkFailControl.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/RecordLevelMgr.h"
+#include "linkgame/props/MenuControl.h"
 #include "linkgame/scene/GameMain.h"
 #include "linkgame/scene/TimeProgress.h"
 
@@ -129,6 +130,8 @@ void SlotControl::AddSlotKind(SlotItem& cell) { TilesOfKind(cell.nKind).push_bac
 
 void SlotControl::RemoveSlotKind(SlotItem& cell) {
   cell.SetEmty();
+  // Until the next bomb comes, the stick would be spent on nothing.
+  if (pCurBoomSlot == &cell) Global::pMain()->pMenuCtrl->pPropMagicStick->SetLock(true);
   std::erase(TilesOfKind(cell.nKind), &cell);
 }
 

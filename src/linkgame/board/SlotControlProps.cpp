@@ -122,9 +122,7 @@ void SlotControl::ReplaceTheme() {
 }
 
 void SlotControl::UsePropMagicStick() {
-  // A bomb whose tile is on its way out hands over to the next one first.
-  if (pCurBoomSlot) pCurBoomSlot->FinishRemoval();
-  if (!pCurBoomSlot) return;
+  if (!pCurBoomSlot || pCurBoomSlot->IsEmty()) return;
   const Slots& alike = TilesOfKind(pCurBoomSlot->nKind);
   const auto partner = std::ranges::find_if(alike, [this](const auto& tile) { return tile != pCurBoomSlot; });
   if (partner == alike.end()) return;

@@ -89,6 +89,8 @@ class GameMain : public Component {
   };
 
   // GameMain.cpp
+  /// No dialog covers the screen, and it is not being left.
+  static bool IsInFront();
   void CheckBoard();
   void SlideBarsIn();
   void DealFirstBoard();

@@ -30,10 +30,7 @@ void CountRevive(auto& record) { record.Set_("resurgenceNum", ++record.D().resur
 }  // namespace
 
 void GameMain::OnUpdate(float) {
-  if (!IsPlaying() || !(due_.blasted || due_.bomb || due_.timeOut)) return;
-  // Neither over a dialog, nor while this screen fades out.
-  if (!SceneMgr::showingDialogs().empty() || SceneMgr::IsSwitching()) return;
-
+  if (!IsPlaying() || !(due_.blasted || due_.bomb || due_.timeOut) || !IsInFront()) return;
   if (std::exchange(due_.blasted, false)) return OfferRevive(LostType::BoomBlasts);
   const Ref<SlotItem> bomb = std::exchange(due_.bomb, nullptr);
   if (bomb && bomb == pSlotCtrl->pCurBoomSlot && !bomb->IsEmty() && !bomb->IsHaveBoom())
