@@ -1,3 +1,4 @@
+#include "engine/core/RunScoped.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/scene/GameMain.h"
@@ -25,7 +26,7 @@ class StoreTest : public RewardsTest {
     goods.erase(PropID::ExeAd);
     return goods;
   }
-  std::string TextOf(std::string_view node) { return game().FindNode(node)->Get<Text>().GetText(); }
+  std::string TextOf(std::string_view node) { return game().FindNode(node)->Get<Text>().Value(); }
 };
 
 TEST_F(StoreTest, ThePopupPaysAgainOnlyForAWholeVideoAndCountsTheGoldUp) {
@@ -207,6 +208,20 @@ TEST_F(StoreInALevelTest, TheLevelWaitsUntilTheStoreHasClosed) {
   EXPECT_TRUE(Main().IsPaused());
   game().Back();
   AwaitClosed(game(), "StoreDialog");
+  EXPECT_FALSE(Main().IsPaused());
+}
+
+TEST_F(StoreInALevelTest, TheWinDialogAsksForARatingAndOffersToRemoveTheAds) {
+  Play({"AA"});
+  Link({0, 0}, {1, 0});
+  AwaitDialog(game(), "RateUsDialog");
+  game().Tap("Close");
+  game().Tap("RemoveAds");
+  game().Tap("PurchaseConfirm");
+  game().Tap("ReceiveBtn");
+  AwaitClosed(game(), kPopup);
+  EXPECT_TRUE(Global::pStores().ExeAd());
+  EXPECT_FALSE(game().FindNode("RemoveAds"));
   EXPECT_FALSE(Main().IsPaused());
 }
 

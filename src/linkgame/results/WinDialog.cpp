@@ -23,6 +23,8 @@
 #include "mainscreen/rewards/tasks/TaskCtr.h"
 #include "mainscreen/rewards/tasks/TaskMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
+#include "mainscreen/store/InitRemoveAdvSet.h"
+#include "mainscreen/store/StoresMgr.h"
 #include "mainscreen/tables/Rows.h"
 #include "minigames/park/AmusementParkMgr.h"
 #include "minigames/park/UnlockPartyDialog.h"
@@ -65,6 +67,7 @@ void WinDialog::Bind(Fields& fields) {
   LevelDialog::Bind(fields);
   fields.Required("pStarCountCtrl", pStarCountCtrl);
   fields.Required("pRewardCtrl", pRewardCtrl);
+  fields.Required("pRemoveSet", pRemoveSet);
   fields.Required("textLv", textLv);
   fields.Required("taskObj", taskObj);
   fields.Required("btnHome", btnHome);
@@ -193,6 +196,7 @@ void WinDialog::AnnouncePark() {
 
 void WinDialog::showBtn_() {
   if (bOpenCondition) RateUsDialog::ShowRate();
+  if (Global::pStores().IsExeAdOffered()) pRemoveSet->ShowObj();
   for (const auto& button : {btnHome, btnRestart, btnAdv}) {
     button->GetNode().SetActive(true);
     Pulse(button->GetNode(), 0, kButtonPopSeconds);

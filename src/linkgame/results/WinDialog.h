@@ -7,6 +7,10 @@
 #include "linkgame/results/StarCountControl.h"
 #include "linkgame/results/WinBooking.h"
 
+namespace twinpath {
+class InitRemoveAdvSet;
+}
+
 namespace twinpath::ExternalTask {
 class TaskCtr;
 }
@@ -57,6 +61,7 @@ class WinDialog : public LevelDialog {
 
   Ref<StarCountControl> pStarCountCtrl;
   Ref<RewardControl> pRewardCtrl;
+  Ref<InitRemoveAdvSet> pRemoveSet;
   Ref<Text> textLv;
   Ref<Node> taskObj;
   /// `btnAdv` is the main button. When it offers gold, `btnNext` goes on without.

@@ -34,7 +34,6 @@ namespace {
 constexpr int kBottomBarFrom = 5;
 constexpr int kChallengeButtonFrom = 8;
 constexpr int kWheelFrom = 10;
-constexpr int kRemoveAdsFrom = 12;
 constexpr int kFreeGoldFrom = 15;
 constexpr int kParkFrom = 16;
 constexpr int kChallengeFrom = 26;
@@ -135,11 +134,7 @@ void MainScene::ShowButtons() {
   _showExeAdBtn();
 }
 
-void MainScene::_showExeAdBtn() {
-  GetNode()
-      .Child("ExeAdBtn")
-      .SetActive(Storage::MaxLevel() >= kRemoveAdsFrom && Global::pStores().IsExeAdOnSale());
-}
+void MainScene::_showExeAdBtn() { GetNode().Child("ExeAdBtn").SetActive(Global::pStores().IsExeAdOffered()); }
 
 void MainScene::PlayIntro() {
   mask->SetActive(false);

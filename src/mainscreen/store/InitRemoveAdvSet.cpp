@@ -24,7 +24,7 @@ void InitRemoveAdvSet::OnCreate() {
   DispatcherMgr::On(Events::kBuyFinishCallBack, this, &InitRemoveAdvSet::Close);
   pDialog = GetNode().Find<DialogBase>();
   textPrice->SetText(Price());
-  btnBuy->GetNode().SetActive(!Price().empty());
+  if (Price().empty()) btnBuy->GetNode().SetActive(false);
   btnBuy->onClick.Add(this, &InitRemoveAdvSet::ClickBuy);
   if (closeBtn) closeBtn->onClick.Add(this, &InitRemoveAdvSet::Close);
 }

@@ -16,9 +16,13 @@
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/records/DB.h"
 #include "playerdata/records/GEnum.h"
+#include "playerdata/records/Storage.h"
 
 namespace twinpath {
 namespace {
+
+/// In levels passed.
+constexpr int kRemoveAdsFrom = 12;
 
 Row<cfbt_Stores> FirstOf(const Table<cfbt_Stores>& rows) { return rows.empty() ? nullptr : rows.front(); }
 
@@ -43,9 +47,9 @@ void StoresMgr::SetExeAd(bool removed) {
   DB::User().Set_("bExeAd", removed, GEnum::User::NONCONSUMABLE);
 }
 
-bool StoresMgr::IsExeAdOnSale() const {
+bool StoresMgr::IsExeAdOffered() const {
   const Row<cfbt_Stores> offer = GetExeAd();
-  return !ExeAd() && offer && !offer->price.empty();
+  return Storage::MaxLevel() >= kRemoveAdsFrom && !ExeAd() && offer && !offer->price.empty();
 }
 
 void StoresMgr::Buy(const cfbt_Stores& row, std::string_view commodityId, Callback<> done) {

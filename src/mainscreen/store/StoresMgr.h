@@ -38,8 +38,8 @@ class StoresMgr : public Object {
 
   bool ExeAd() const;
   void SetExeAd(bool removed);
-  /// The advertisements are still there, and their removal has a price.
-  bool IsExeAdOnSale() const;
+  /// Whether to offer their removal outside the store: it has a price, and the player is no beginner.
+  bool IsExeAdOffered() const;
 
   /// Asks the host for the payment, and grants the goods when it is made. `commodityId` is for the analytics.
   /// `done` runs after every outcome, also perhaps at once.
