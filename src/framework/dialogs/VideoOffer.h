@@ -7,8 +7,8 @@
 
 namespace twinpath {
 
-/// Shows a rewarded video while `buttons` are off, and runs `onEarned` if it was watched to the end. Otherwise
-/// the buttons come back on, and the player is told if there was no video to show.
+/// Shows a rewarded video while `buttons` are off, and runs `onEarned` if it was watched to the end.
+/// Otherwise the buttons come back on, and the player is told if there was no video to show.
 inline void OfferVideo(REWARD_PLACE place, std::vector<Ref<MButton>> buttons, Callback<> onEarned) {
   for (const Ref<MButton>& button : buttons) button->SetInteractable(false);
   const auto onResult = [buttons, onEarned](const std::string& result) {

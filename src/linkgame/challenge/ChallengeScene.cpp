@@ -139,7 +139,9 @@ void ChallengeScene::isShowHellBtn(bool isShow) {
   if (!hellBtn) return;
   hellBtn->GetNode().SetActive(isShow);
   if (!isShow) return;
-  TweenMgr::ScaleMinToMax(hellAnim->GetNode(), 0, 1, kPopSeconds).OnComplete(this, [this] { hellAnim->Play("Jump"); });
+  TweenMgr::ScaleMinToMax(hellAnim->GetNode(), 0, 1, kPopSeconds).OnComplete(this, [this] {
+    hellAnim->Play("Jump");
+  });
 }
 
 void ChallengeScene::StartLevel(int index) {

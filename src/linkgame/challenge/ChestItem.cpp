@@ -26,7 +26,8 @@ void ChestItem::Init(Row<cfbt_ChallengeChest> row, State newState, Vec2 position
   unLockOperation = std::move(afterReward);
   GetNode().SetLocalPosition(position);
   play();
-  if (state == State::Ready) opening_ = TweenMgr::DelayCall(kSecondsBeforeOpening, {this, &ChestItem::receive});
+  if (state == State::Ready)
+    opening_ = TweenMgr::DelayCall(kSecondsBeforeOpening, {this, &ChestItem::receive});
 }
 
 void ChestItem::play() {

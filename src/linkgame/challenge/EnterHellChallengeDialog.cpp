@@ -1,6 +1,7 @@
 #include "linkgame/challenge/EnterHellChallengeDialog.h"
 
 #include "framework/dialogs/SceneMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/registry/Global.h"
 #include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/props/PropMng.h"
@@ -49,7 +50,7 @@ void EnterHellChallengeDialog::buy(MButton& button) {
 }
 
 void EnterHellChallengeDialog::ad() {
-  OFFER(REWARD_PLACE::AdUnlockHellMode, {adBtn, closeBtn}, {this, &EnterHellChallengeDialog::jump});
+  OfferVideo(REWARD_PLACE::AdUnlockHellMode, {adBtn, closeBtn}, {this, &EnterHellChallengeDialog::jump});
 }
 
 void EnterHellChallengeDialog::jump() {

@@ -1,5 +1,6 @@
 #include "mainscreen/customisation/BgDialog.h"
 
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/loading/LoadMgr.h"
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
@@ -54,7 +55,9 @@ void BgDialog::Buy(MButton& button) {
   SDKAnalytics::I().Track("Theme_Unlock").Add("UnlockScene", id).Add("IsNew", Global::bFirstDay()).Send();
 }
 
-void BgDialog::WatchVideo() { OFFER(REWARD_PLACE::AdGiveBg, {adBtn, closeBtn}, {this, &BgDialog::Unlock}); }
+void BgDialog::WatchVideo() {
+  OfferVideo(REWARD_PLACE::AdGiveBg, {adBtn, closeBtn}, {this, &BgDialog::Unlock});
+}
 
 void BgDialog::Unlock() {
   Global::pBg().Save(id);

@@ -39,7 +39,8 @@ void BgItem::Init(Row<cfbt_Background> row) {
   coin->SetActive(cfg->buyUnlock > 0);
   coinTex->SetText(std::to_string(cfg->buyUnlock));
 
-  const bool isInSeason = Festival::FestivalMgr::Instance().IsInEffect(Festival::FestivalType(cfg->festivalType));
+  const bool isInSeason =
+      Festival::FestivalMgr::Instance().IsInEffect(Festival::FestivalType(cfg->festivalType));
   tagNew->SetActive(isInSeason && !backgrounds.JudgeOwned(cfg->id));
 }
 

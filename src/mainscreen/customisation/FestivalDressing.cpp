@@ -43,7 +43,8 @@ void FestivalPrefab::OnCreate() {
   if (!info) return;
   const std::string_view festival = NameOf(info->type);
   Node* decoration = LoadMgr::LoadRes(fmt::format("UI/Festival/{}/{}", festival, info->name), GetNode());
-  if (!decoration) return MDebug::LogError(fmt::format("没有找到节日 {} 对应的 {} 预制体", festival, info->name));
+  if (!decoration)
+    return MDebug::LogError(fmt::format("没有找到节日 {} 对应的 {} 预制体", festival, info->name));
   if (target) {
     target->SetActive(false);
     target->Destroy();

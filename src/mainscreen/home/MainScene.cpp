@@ -1,5 +1,7 @@
 #include "mainscreen/home/MainScene.h"
 
+#include <fmt/core.h>
+
 #include "engine/Application.h"
 #include "engine/input/Input.h"
 #include "framework/audio/AudioMgr.h"
@@ -7,8 +9,14 @@
 #include "framework/events/DispatcherMgr.h"
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
+#include "framework/tweens/TweenMgr.h"
+#include "linkgame/challenge/ChallengeMgr.h"
+#include "linkgame/challenge/ChallengeScene.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/tutorials/TutorialsControl.h"
+#include "mainscreen/customisation/BgMgr.h"
+#include "mainscreen/customisation/BgTipDialog.h"
+#include "mainscreen/customisation/ThemeAndBgDialog.h"
 #include "mainscreen/rewards/Attention.h"
 #include "mainscreen/rewards/freegold/FreeGoldDialog.h"
 #include "mainscreen/rewards/freegold/FreeGoldMgr.h"
@@ -40,6 +48,15 @@ constexpr int kChallengeFrom = 26;
 
 void TellLockedUntil(int level) { Global::CreateTipDialog(LanguageExtend::Localise("Language106", level)); }
 
+std::string CountdownText(int seconds) {
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+void GiveBackground(int id) {
+  Global::pBg().Save(id);
+  SceneMgr::AddNode<ThemeAndBg::BgTipDialog>(ThemeAndBg::BgTipDialog::kLayout).Show(id);
+}
+
 }  // namespace
 
 void MainScene::Bind(Fields& fields) {
@@ -59,8 +76,10 @@ void MainScene::Bind(Fields& fields) {
 
   BindClick(fields, "ClickLv", this, &MainScene::ClickLv);
   BindClick(fields, "ClickStarMap", this, &MainScene::ClickStarMap);
+  BindClick(fields, "ClickChallenge", this, &MainScene::ClickChallenge);
   BindClick(fields, "ClickAmusementPark", this, &MainScene::ClickAmusementPark);
   BindClick(fields, "ClickTask", this, &MainScene::ClickTask);
+  BindClick(fields, "ClickThemeAndBg", this, &MainScene::ClickThemeAndBg);
   BindClick(fields, "ClickFreeGold", this, &MainScene::ClickFreeGold);
   BindClick(fields, "ClickLuck", this, &MainScene::ClickLuck);
   BindClick(fields, "ClickStores", this, &MainScene::ClickStores);
@@ -91,7 +110,8 @@ void MainScene::SetUp() {
 
   ShowProgress();
   ShowDailyRewards();
-  ShowMarks();
+  bgTip->SetActive(Global::pBg().Tip());
+  ShowChallenge();
   ShowButtons();
   pTutorialsCtrl->SetKey(SceneMgr::GetData(), true).Play();
   if (pTutorialsCtrl->IsPlay()) {
@@ -109,7 +129,26 @@ void MainScene::ShowProgress() {
   starNameTex->GetNode().Parent()->SetActive(!star.empty());
 }
 
-void MainScene::ShowMarks() {}
+void MainScene::ShowChallenge() {
+  const Challenge::ChallengeMgr& challenge = Global::pChallenge();
+  challengeIcon->SetActive(!challenge.IsHellMode());
+  hellChallengeIcon->SetActive(challenge.IsHellMode());
+  challengeTip->SetActive(!challenge.IsReceived());
+
+  const int seconds = challenge.GetTimeRemaining();
+  const Callback<int> show{this, [this](int left) { chTimeTex->SetText(CountdownText(left)); }};
+  show(seconds);
+  chTw.Kill();
+  chTw = TweenMgr::NumberTo(seconds, seconds, 0, show).SetEase(Ease::Linear).OnComplete(this, [this] {
+    Global::pChallenge().Reset();
+    ShowChallenge();
+  });
+}
+
+void MainScene::OnAppPause(bool paused) {
+  // The countdown stood still in the background, but the clock did not.
+  if (!paused && chTw.IsActive()) ShowChallenge();
+}
 
 void MainScene::ShowDailyRewards() {
   const int passed = Storage::MaxLevel();
@@ -138,7 +177,13 @@ void MainScene::_showExeAdBtn() { GetNode().Child("ExeAdBtn").SetActive(Global::
 
 void MainScene::PlayIntro() {
   mask->SetActive(false);
-  if (Storage::MaxLevel() > 0) OfferSignIn({});
+  if (Storage::MaxLevel() > 0) {
+    const auto giveGift = [gift = Global::pBg().IsSettlementTip()] {
+      if (gift) GiveBackground(gift->id);
+    };
+    OfferSignIn({this, giveGift});
+  }
+  Global::pBg().isFirstEnter = false;
   Global::pSignIn().isFirstEnter = false;
 }
 
@@ -161,6 +206,13 @@ void MainScene::ClickStarMap(MButton& button) {
   SceneMgr::LoadScene("StarMapScene");
 }
 
+void MainScene::ClickChallenge(MButton& button) {
+  if (Storage::MaxLevel() < kChallengeFrom || !Global::pChallenge().Dialog())
+    return TellLockedUntil(kChallengeFrom);
+  button.SetInteractable(false);
+  Challenge::ChallengeScene::Open("Icon");
+}
+
 void MainScene::ClickAmusementPark(MButton& button) {
   if (Storage::MaxLevel() < kParkFrom) return TellLockedUntil(kParkFrom);
   button.SetInteractable(false);
@@ -169,6 +221,15 @@ void MainScene::ClickAmusementPark(MButton& button) {
 
 void MainScene::ClickTask() {
   SceneMgr::AddNode<ExternalTask::TaskDialog>("Prefab/TaskDialog").Show({this, &MainScene::ShowDailyRewards});
+}
+
+void MainScene::ClickThemeAndBg() {
+  using ThemeAndBg::ThemeAndBgDialog;
+  const auto clearMark = [this] {
+    Global::pBg().SetTip(false);
+    bgTip->SetActive(false);
+  };
+  SceneMgr::AddNode<ThemeAndBgDialog>(ThemeAndBgDialog::kLayout).Show(/*canJump=*/true, {this, clearMark});
 }
 
 void MainScene::ClickFreeGold() {

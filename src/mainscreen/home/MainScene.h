@@ -18,12 +18,15 @@ class MainScene : public Component {
   void OnCreate() override;
   void OnStart() override { SetUp(); }
   void OnUpdate(float seconds) override;
+  void OnDisable() override { chTw.Kill(); }
+  void OnAppPause(bool paused) override;
 
  private:
   /// Also runs again whenever the player's data has been replaced.
   void SetUp();
   void ShowProgress();
-  void ShowMarks();
+  /// The challenge button's icon, mark and countdown, at whose end a new period begins.
+  void ShowChallenge();
   void ShowButtons();
   /// The wheel and free gold leave the screen when they have nothing more to give today.
   void ShowDailyRewards();
@@ -36,10 +39,12 @@ class MainScene : public Component {
   // To other screens
   void ClickLv(MButton& button);
   void ClickStarMap(MButton& button);
+  void ClickChallenge(MButton& button);
   void ClickAmusementPark(MButton& button);
 
   // To dialogs
   void ClickTask();
+  void ClickThemeAndBg();
   void ClickFreeGold();
   void ClickLuck();
   void ClickStores();
@@ -55,6 +60,7 @@ class MainScene : public Component {
   /// Blocks input until the screen has set itself up.
   Ref<Node> mask;
   Ref<Text> lvTex, chTimeTex, starNameTex;
+  Tween chTw;
   Ref<TutorialsControl> pTutorialsCtrl;
 };
 
