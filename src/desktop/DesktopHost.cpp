@@ -14,6 +14,8 @@
 #include "desktop/StandInPlugins.h"
 #include "desktop/UnconnectedCloud.h"
 #include "engine/core/Files.h"
+#include "desktop/FileVault.h"
+#include "desktop/FolderInstaller.h"
 
 namespace twinpath {
 namespace {
@@ -35,6 +37,7 @@ const char* DesktopHost::Version() { return TWINPATH_VERSION; }
 
 DesktopHost::DesktopHost(const HostOptions& options) : verbose_(options.verbose) {
   info_.productName = "Twinpath";
+  info_.packageId = "org.twinpath.game";
   info_.version = Version();
   info_.language = "English";
   info_.settings = options.settings;
@@ -57,6 +60,8 @@ DesktopHost::DesktopHost(const HostOptions& options) : verbose_(options.verbose)
 
   Provide<FontLoader>(std::make_shared<SdlFontLoader>());
   Provide<PictureDecoder>(std::make_shared<SdlPictureDecoder>());
+  Provide<Installer>(std::make_shared<FolderInstaller>(*this));
+  Provide<Vault>(std::make_shared<FileVault>(info_.saveFile.parent_path()));
   Provide<Cloud>(std::make_shared<UnconnectedCloud>());
   Provide<Billing>(std::make_shared<StandInBilling>());
   Provide<NativeBridge>(std::make_shared<StandInPlugins>());

@@ -17,6 +17,8 @@ namespace twinpath {
 /// What the host knows of the game and the device. It does not change during a run.
 struct HostInfo {
   std::string productName;
+  /// The name by which app stores and servers know the game.
+  std::string packageId;
   std::string version;
   std::string deviceId;
   std::string deviceModel;

@@ -19,6 +19,7 @@
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/cloud/DBMgr.h"
 #include "playerdata/cloud/SdkFirebaseAuth.h"
+#include "playerdata/update/UpdateNewApp.h"
 
 namespace twinpath {
 namespace {
@@ -41,8 +42,12 @@ void LoadingScene::OnStart() {
   AddStartActions();
   fMax += kSaveDataSteps;
   AddEndActions();
-  Global::SetUpdateInstallEnd(true);
-  StartRoutine(RunFuncs());
+
+  UpdateNewApp::I().StartCheck();
+  pUVersion.func_progress_add = {this, &LoadingScene::AddProgressMax};
+  pUVersion.func_progress_del = {this, &LoadingScene::AddProgressCur};
+  pUVersion.func_finish = {this, [this] { StartRoutine(RunFuncs()); }};
+  pUVersion.CheckVersion();
 }
 
 void LoadingScene::AddStartActions() {

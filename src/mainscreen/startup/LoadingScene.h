@@ -6,6 +6,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "playerdata/update/UpdateVersion.h"
 
 namespace twinpath {
 
@@ -31,6 +32,7 @@ class LoadingScene : public Component {
   void InitFirebaseCheck();
   Routine RunFuncs();
 
+  Downloaded::UpdateVersion pUVersion;
   Ref<Image> imgProgress;
   Ref<Text> textProgress;
   /// Steps expected, and steps done.

@@ -5,6 +5,7 @@
 #include "framework/storage/StorageMgr.h"
 #include "playerdata/ads/NativeUtils.h"
 #include "playerdata/identity/IdentityTipDialog.h"
+#include "playerdata/identity/ForbidWordLibrary.h"
 
 namespace twinpath {
 namespace {
@@ -28,6 +29,8 @@ void StartScene::OnStart() {
   // Set before anyone listens: showing the stored answer is no new consent.
   toggleAgree->SetIsOn(StorageMgr::GetBool(kTermsKey));
   toggleAgree->onValueChanged.Add(this, &StartScene::SetAgreed);
+
+  ForbidWordLibrary::I().InitWordLibrary("ForbidWords/default");
 }
 
 void StartScene::SetAgreed(bool agreed) {

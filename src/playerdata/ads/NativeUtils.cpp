@@ -10,6 +10,8 @@
 #include "framework/extend/StringExtend.h"
 #include "framework/logging/MDebug.h"
 #include "playerdata/cloud/GGameConfig.h"
+#include "playerdata/identity/DBIdentity.h"
+#include "playerdata/identity/IdentityManager.h"
 
 namespace twinpath {
 
@@ -29,7 +31,18 @@ void NativeUtils::exit() {
 
 void NativeUtils::sdkCall(std::string_view param) {
   if (param == "exit") return App().Quit();
-  if (StringExtend::Split(param, '|').size() < 3) MDebug::LogError(fmt::format("error param: {}", param));
+  const auto refuse = [param] { MDebug::LogError(fmt::format("error param: {}", param)); };
+  const std::vector<std::string> parts = StringExtend::Split(param, '|');
+  if (parts.size() < 3) return refuse();
+
+  if (parts[1] == "succ") {
+    const std::optional<int> age = StringExtend::TryParseInt(parts[2]);
+    if (!age) return refuse();
+    DBIdentity::I().setAge(*age);
+    IdentityManager::ins().changeState(IdentityState::Time);
+  } else if (parts[2] == "exit") {
+    IdentityManager::ins().showGameEndPop(IdentityManager::kWeekdayLimitMessage);
+  }
 }
 
 void NativeUtils::Call(std::string_view method, const Json& argument) {

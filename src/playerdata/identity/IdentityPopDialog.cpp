@@ -1,0 +1,20 @@
+#include "playerdata/identity/IdentityPopDialog.h"
+
+#include "framework/dialogs/SceneMgr.h"
+#include "framework/localisation/LanguageExtend.h"
+
+namespace twinpath {
+
+IdentityPopDialog& IdentityPopDialog::Create(std::string_view msg) {
+  // On the top layer, or a dialog that the game opens later would lie over it and could be played on.
+  auto& dialog = SceneMgr::AddTopNode<IdentityPopDialog>("Prefabs/IdentityPopDialog");
+  dialog.contens->SetText(LanguageExtend::Localise(msg));
+  return dialog;
+}
+
+void IdentityPopDialog::Bind(Fields& fields) {
+  DialogShow::Bind(fields);
+  fields.Required("contens", contens);
+}
+
+}  // namespace twinpath
