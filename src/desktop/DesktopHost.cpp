@@ -7,6 +7,8 @@
 #include <random>
 
 #include "desktop/EventLog.h"
+#include "desktop/FileVault.h"
+#include "desktop/FolderInstaller.h"
 #include "desktop/Folders.h"
 #include "desktop/SdlFontLoader.h"
 #include "desktop/SdlPictureDecoder.h"
@@ -14,8 +16,6 @@
 #include "desktop/StandInPlugins.h"
 #include "desktop/UnconnectedCloud.h"
 #include "engine/core/Files.h"
-#include "desktop/FileVault.h"
-#include "desktop/FolderInstaller.h"
 
 namespace twinpath {
 namespace {

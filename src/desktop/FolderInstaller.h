@@ -6,7 +6,8 @@
 
 namespace twinpath {
 
-/// The desktop has no installer: it shows the folder that the package is in, and leaves the rest to the player.
+/// The desktop has no installer: it shows the folder that the package is in, and leaves the rest to the
+/// player.
 class FolderInstaller final : public Installer {
  public:
   explicit FolderInstaller(Host& host) : host_(host) {}

@@ -22,7 +22,8 @@ TEST(FileVaultTest, OnlyItsOwnUnalteredTextsOpen) {
 
   std::string altered = sealed;
   altered.back() = altered.back() == '0' ? '1' : '0';
-  for (const std::string& text : {altered, sealed.substr(0, 20), sealed + "0", sealed + "zz", std::string()}) {
+  for (const std::string& text :
+       {altered, sealed.substr(0, 20), sealed + "0", sealed + "zz", std::string()}) {
     EXPECT_FALSE(vault.Unseal(text)) << text;
   }
   EXPECT_FALSE(FileVault(folder.Path() / "missing").Seal("a secret"));

@@ -129,9 +129,9 @@ TEST_F(IdentityTest, AMinorIsCountedAndStoppedAtNightAboveAllElse) {
 }
 
 TEST_F(IdentityTest, AMinorIsStoppedAtEachDaysLimit) {
-  for (const auto& [day, dayOfYear, limit, text] : {std::tuple(6, 65, 5400, "limit of 1.5 hours"),  // a Friday
-                                                    std::tuple(7, 66, 10800, "limit of 3 hours"),
-                                                    std::tuple(8, 67, 10800, "limit of 3 hours")}) {
+  for (const auto& [day, dayOfYear, limit, text] :
+       {std::tuple(6, 65, 5400, "limit of 1.5 hours"),  // a Friday
+        std::tuple(7, 66, 10800, "limit of 3 hours"), std::tuple(8, 67, 10800, "limit of 3 hours")}) {
     LaunchMinor(DateTime(2026, 3, day, 8), dayOfYear, limit - 1);
     EXPECT_FALSE(IsOpen(kEnd)) << day;
     game().Wait(1);
@@ -217,16 +217,18 @@ TEST_F(IdentityServiceTest, SpeaksTheProtocolFromVerifyingToLoggingOut) {
     EXPECT_EQ(request.method + " " + request.target, "POST /api/identity");
     EXPECT_EQ(request.headers.at("Content-Type"), "application/json");
     EXPECT_EQ(request.headers.at("platformServerId"), "identity");
-    EXPECT_EQ(request.headers.at("action"), &request == &requests[0] ? "nppaAuthentication" : "loginEventUpload");
+    EXPECT_EQ(request.headers.at("action"),
+              &request == &requests[0] ? "nppaAuthentication" : "loginEventUpload");
   }
   EXPECT_EQ(NetIdentityManager::getMd5("abc"), "900150983cd24fb0d6963f7d28e17f72");
   const std::string userId = std::to_string(IdentityDataManager::getUserId(device));
-  EXPECT_EQ(requests[0].body, R"({"userId":)" + userId + R"(,"realName":")" + kName + R"(","identityCard":")" +
-                                  kAdult + R"(","bizId":"TestBiz001","ai":")" +
+  EXPECT_EQ(requests[0].body, R"({"userId":)" + userId + R"(,"realName":")" + kName +
+                                  R"(","identityCard":")" + kAdult + R"(","bizId":"TestBiz001","ai":")" +
                                   NetIdentityManager::getMd5("org.twinpath.gameTestBiz001" + userId) + "\"}");
   EXPECT_THAT(requests[1].body, testing::AllOf(HasSubstr(R"("bt":1,)"), HasSubstr("person-7")));
-  EXPECT_EQ(requests[2].body, R"({"eventData":[{"bizId":"TestBiz001","si":"0","bt":0,"ot":1772629201,"ct":0,"di":")" +
-                                  device + R"(","pi":"person-7"}]})");
+  EXPECT_EQ(requests[2].body,
+            R"({"eventData":[{"bizId":"TestBiz001","si":"0","bt":0,"ot":1772629201,"ct":0,"di":")" + device +
+                R"(","pi":"person-7"}]})");
 }
 
 TEST_F(IdentityServiceTest, OnlyAClearYesVerifiesAndNothingPersonalIsLogged) {
@@ -249,7 +251,8 @@ TEST_F(IdentityServiceTest, OnlyAClearYesVerifiesAndNothingPersonalIsLogged) {
   Pass(kMinor);
   EXPECT_GE(Stored()["todayGameTime"].AsFloat(), 1);
   const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(log, testing::AllOf(HasSubstr("/api/identity"), Not(HasSubstr(kName)), Not(HasSubstr("20140902"))));
+  EXPECT_THAT(log,
+              testing::AllOf(HasSubstr("/api/identity"), Not(HasSubstr(kName)), Not(HasSubstr("20140902"))));
 }
 
 TEST_F(IdentityServiceTest, APlayerWithoutAPersonIdIsVerifiedAgainAtTheStart) {

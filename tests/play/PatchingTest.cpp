@@ -49,7 +49,8 @@ TEST_F(PatchingTest, APatchedTableIsInUseAndIsFetchedOnce) {
   const std::string table = "Json/cfbt_PropBuy.json";
   game();
   Json rows = Json::Array();
-  for (Json row : Json::Parse(*ReadWholeFile(game().GetHost().Info().assetsFolder / "data" / table)).Items()) {
+  for (Json row :
+       Json::Parse(*ReadWholeFile(game().GetHost().Info().assetsFolder / "data" / table)).Items()) {
     rows.Push(row.Set("price", 77));
   }
   server.Serve("/config/" + table, {.body = rows.Dump()});

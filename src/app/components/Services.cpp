@@ -1,7 +1,7 @@
 #include "app/components/Components.h"
-#include "playerdata/identity/IdentityTipDialog.h"
 #include "playerdata/identity/IdentityManager.h"
 #include "playerdata/identity/IdentityPopDialog.h"
+#include "playerdata/identity/IdentityTipDialog.h"
 #include "playerdata/identity/IdentityVerifyDialog.h"
 #include "playerdata/update/UpdateDialog.h"
 #include "playerdata/update/UpdateScene.h"

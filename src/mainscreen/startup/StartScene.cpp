@@ -4,8 +4,8 @@
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/storage/StorageMgr.h"
 #include "playerdata/ads/NativeUtils.h"
-#include "playerdata/identity/IdentityTipDialog.h"
 #include "playerdata/identity/ForbidWordLibrary.h"
+#include "playerdata/identity/IdentityTipDialog.h"
 
 namespace twinpath {
 namespace {

@@ -58,7 +58,9 @@ int ForbidWordLibrary::SearchFW(std::u32string_view input, size_t beginIndex) co
   return longest;
 }
 
-bool ForbidWordLibrary::IsForbidden(std::string_view text) const { return GetAllForbiddenWords(text).empty(); }
+bool ForbidWordLibrary::IsForbidden(std::string_view text) const {
+  return GetAllForbiddenWords(text).empty();
+}
 
 std::vector<std::string> ForbidWordLibrary::GetAllForbiddenWords(std::string_view input) const {
   const std::u32string text = DecodeUtf8(input);

@@ -84,9 +84,9 @@ void UpdateNewApp::ShowUpdateDialog(Offer offer) {
 void UpdateNewApp::DownloadPackage() {
   screen_ = UpdateScene::CreateUpdateScene();
   MDebug::Log("download patch: " + config.pack);
-  packageDownload_.StartDownload(config.pack, apkPath, kTimeoutSeconds, {this, &UpdateNewApp::OnPackageArrived},
-                                 {this, [this] { ShowUpdateDialog(Offer::AfterFailedDownload); }},
-                                 {this, &UpdateNewApp::ShowProgress});
+  packageDownload_.StartDownload(
+      config.pack, apkPath, kTimeoutSeconds, {this, &UpdateNewApp::OnPackageArrived},
+      {this, [this] { ShowUpdateDialog(Offer::AfterFailedDownload); }}, {this, &UpdateNewApp::ShowProgress});
 }
 
 void UpdateNewApp::OnPackageArrived() {

@@ -36,7 +36,8 @@ TEST(IdentityRulesTest, AdulthoodBeginsOnTheEighteenthBirthday) {
            {"19900231", false},
            {"", false},
        }) {
-    EXPECT_EQ(IdentityDataManager::checkAdult("910000" + birth + "0011", DateTime(2026, 4, 15)), isAdult) << birth;
+    EXPECT_EQ(IdentityDataManager::checkAdult("910000" + birth + "0011", DateTime(2026, 4, 15)), isAdult)
+        << birth;
   }
 }
 
