@@ -10,10 +10,6 @@
 
 namespace twinpath {
 
-void LevelDialog::OnUpdate(float) {
-  if (!Global::pMain()) Close();
-}
-
 void LevelDialog::HoldLevel() {
   DispatcherMgr::Emit(Events::kPauseGame, true);
   AudioMgr::I().PauseMusic();

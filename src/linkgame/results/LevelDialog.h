@@ -8,9 +8,6 @@ namespace twinpath {
 /// A dialog that stops a level and offers ways on from there.
 class LevelDialog : public DialogBase {
  protected:
-  /// Closes the dialog when the level's screen has gone from under it.
-  void OnUpdate(float seconds) override;
-
   /// Stops the clocks and the music.
   static void HoldLevel();
   /// Asks for an interstitial and then, whatever became of it, runs `leave`. The first way out wins.

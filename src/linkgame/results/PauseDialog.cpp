@@ -8,6 +8,7 @@
 #include "linkgame/levels/RecordLevelMgr.h"
 #include "linkgame/results/LevelReport.h"
 #include "linkgame/scene/GameMain.h"
+#include "mainscreen/customisation/ThemeAndBgDialog.h"
 #include "playerdata/ads/AdManagerProxy.h"
 #include "playerdata/records/Storage.h"
 
@@ -38,10 +39,6 @@ void PauseDialog::OnCreate() {
   const bool inHell = Global::isChallengeLv() && Global::pChallenge().IsHellMode();
   isHideTheme = Storage::MaxLevel() < kThemesFrom || inHell;
   themeBtnImage->SetSprite(btnSprite.at(isHideTheme ? 1 : 0));
-
-  // The level can still be won after the pause button was pressed, as its last pair plays out. The win
-  // dialog announces itself with this event, and takes this one's place.
-  DispatcherMgr::Once(Events::kAnimationHintPause, this, [this] { Close(); });
 }
 
 void PauseDialog::Show() {
@@ -49,15 +46,13 @@ void PauseDialog::Show() {
   Open();
 }
 
-void PauseDialog::OnUpdate(float seconds) {
-  LevelDialog::OnUpdate(seconds);
+void PauseDialog::OnUpdate(float) {
   if (BackPressed() && isCanEsc) closeBtn->ClickSelf();
 }
 
 void PauseDialog::Close_(MButton& pressed, Callback<> callback) {
   closeBtn->SetInteractable(false);
   const auto resume = [this, callback] {
-    if (IsClosing()) return;
     DispatcherMgr::Emit(Events::kPauseGame, false);
     AudioMgr::I().ResumeMusic();
     Close(callback);
@@ -82,6 +77,13 @@ void PauseDialog::ClickBtnHome(MButton& button) {
 
 void PauseDialog::ClickTemen() {
   if (isHideTheme) return;
+  isCanEsc = false;
+  AdManagerProxy::I().bannerHide();
+  const auto comeBack = [this] {
+    isCanEsc = true;
+    Global::ShowBanner();
+  };
+  SceneMgr::AddNode<ThemeAndBg::ThemeAndBgDialog>("Prefab/ThemeAndBgDialog").Show(false, {this, comeBack});
 }
 
 }  // namespace twinpath

@@ -8,6 +8,7 @@
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "playerdata/records/DB.h"
 #include "playerdata/records/GEnum.h"
+#include "playerdata/records/Milestones.h"
 #include "playerdata/records/Storage.h"
 
 namespace twinpath::GameResult {

@@ -2,11 +2,6 @@
 
 namespace twinpath::GameResult {
 
-// How many levels must be passed for each to open.
-inline constexpr int kTasksFrom = 5;
-inline constexpr int kParkFrom = 16;
-inline constexpr int kChallengeFrom = 26;
-
 /// The parts of the game that a win has just opened.
 struct Unlocks {
   bool challenge = false;

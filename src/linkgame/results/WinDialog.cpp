@@ -8,6 +8,7 @@
 #include "framework/extend/MMath.h"
 #include "framework/registry/Global.h"
 #include "framework/storage/StorageMgr.h"
+#include "linkgame/challenge/ChallengeDialog.h"
 #include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/RecordLevelMgr.h"
@@ -29,11 +30,14 @@
 #include "minigames/park/AmusementParkMgr.h"
 #include "minigames/park/UnlockPartyDialog.h"
 #include "playerdata/analytics/SDKAttribution.h"
+#include "playerdata/records/Milestones.h"
 #include "playerdata/records/Storage.h"
 
 namespace twinpath::GameResult {
 namespace {
 
+/// Levels passed.
+constexpr int kTasksFrom = 5;
 constexpr Vec2 kSizeWithTask{500, 698};
 constexpr float kButtonPopSeconds = 0.1f;
 constexpr int kVideoGold = 150;
@@ -67,7 +71,6 @@ void WinDialog::Bind(Fields& fields) {
   LevelDialog::Bind(fields);
   fields.Required("pStarCountCtrl", pStarCountCtrl);
   fields.Required("pRewardCtrl", pRewardCtrl);
-  fields.Required("pRemoveSet", pRemoveSet);
   fields.Required("textLv", textLv);
   fields.Required("taskObj", taskObj);
   fields.Required("btnHome", btnHome);
@@ -76,6 +79,7 @@ void WinDialog::Bind(Fields& fields) {
   fields.Required("btnAdv", btnAdv);
   fields.Required("tfParkGo", tfParkGo);
   fields.Required("tfChallengeGo", tfChallengeGo);
+  fields.Required("pRemoveSet", pRemoveSet);
   fields.Required("task", task);
   BindClick(fields, "ClickBtnNextLevel", this, &WinDialog::ClickBtnNextLevel);
   BindClick(fields, "ClickBtnRestart", this, &WinDialog::ClickBtnRestart);
@@ -186,7 +190,12 @@ void WinDialog::AnnounceStarMap() {
   Global::CreateTipDialog("Language105", false, {this, &WinDialog::GoStarMap_});
 }
 
-void WinDialog::AnnounceChallenge() { AnnouncePark(); }
+void WinDialog::AnnounceChallenge() {
+  if (!unlocks_.challenge) return AnnouncePark();
+  bOpenCondition = false;
+  SceneMgr::AddNode<Challenge::ChallengeDialog>("Prefab/ChallengeDialog")
+      .Show({this, &WinDialog::AnnouncePark});
+}
 
 void WinDialog::AnnouncePark() {
   if (!unlocks_.park) return showBtn_();

@@ -123,11 +123,7 @@ void GameMain::DealFirstBoard() {
   Global::pRecordMgr().LoadEnd();
 }
 
-void GameMain::OnDisable() {
-  HideBanner();
-  // The last pair may have played out while the player was leaving through the pause dialog.
-  if (kGameStatus == GameStatus::Win) SceneMgr::CloseWaiting();
-}
+void GameMain::OnDisable() { HideBanner(); }
 
 void GameMain::OnAppPause(bool paused) {
   if (paused && kGameStatus != GameStatus::None) Global::pRecordMgr().SaveData();

@@ -33,6 +33,7 @@
 #include "playerdata/ads/NativeUtils.h"
 #include "playerdata/cloud/DBMgr.h"
 #include "playerdata/records/DB.h"
+#include "playerdata/records/Milestones.h"
 #include "playerdata/records/Storage.h"
 
 namespace twinpath {
@@ -43,8 +44,6 @@ constexpr int kBottomBarFrom = 5;
 constexpr int kChallengeButtonFrom = 8;
 constexpr int kWheelFrom = 10;
 constexpr int kFreeGoldFrom = 15;
-constexpr int kParkFrom = 16;
-constexpr int kChallengeFrom = 26;
 
 void TellLockedUntil(int level) { Global::CreateTipDialog(LanguageExtend::Localise("Language106", level)); }
 
