@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/InputField.h"
 #include "framework/registry/Global.h"
@@ -124,7 +125,8 @@ TEST_F(IdentityTest, AMinorIsCountedAndStoppedAtNightAboveAllElse) {
   game().Wait(2);
   EXPECT_EQ(Stored()["todayGameTime"], counted);
   ASSERT_EQ(game().Controls().size(), 1u);
-  game().Tap("Quit");
+  game().Back();
+  EXPECT_FALSE(App().GetInput().BackPressed());
   EXPECT_TRUE(game().WaitUntil([] { return App().IsQuitting(); }));
 }
 

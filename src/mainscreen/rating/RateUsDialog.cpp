@@ -21,8 +21,6 @@ using LanguageExtend::Localise;
 
 constexpr int kFirstLevelIndex = 42;
 constexpr int kFewestStarsForStore = 4;
-/// What an app store knows the game by.
-constexpr std::string_view kPackageId = "org.twinpath.game";
 
 std::string FeedbackForm() {
   const HostInfo& info = App().GetHost().Info();
@@ -106,8 +104,8 @@ void RateUsDialog::GoStore() {
   const std::string& host = Settings().storeHost;
   if (host.empty()) return;
   const std::string_view scheme = host.find("://") == std::string::npos ? "https://" : "";
-  App().GetHost().OpenUrl(
-      fmt::format("{}{}/store/apps/details?id={}", scheme, host, PercentEncode(kPackageId)));
+  App().GetHost().OpenUrl(fmt::format("{}{}/store/apps/details?id={}", scheme, host,
+                                      PercentEncode(App().GetHost().Info().packageId)));
 }
 
 void RateUsDialog::SendMail() const {

@@ -1,5 +1,7 @@
 #include "playerdata/identity/IdentityPopDialog.h"
 
+#include "engine/Application.h"
+#include "engine/input/Input.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/localisation/LanguageExtend.h"
 
@@ -9,6 +11,8 @@ IdentityPopDialog& IdentityPopDialog::Create(std::string_view msg) {
   // On the top layer, or a dialog that the game opens later would lie over it and could be played on.
   auto& dialog = SceneMgr::AddTopNode<IdentityPopDialog>("Prefabs/IdentityPopDialog");
   dialog.contens->SetText(LanguageExtend::Localise(msg));
+  // Nor may the back key reach what lies beneath.
+  App().GetInput().CaptureBack({&dialog, [&dialog] { dialog.closeBtn->ClickSelf(); }});
   return dialog;
 }
 
