@@ -63,6 +63,7 @@ void ChallengeScene::Bind(Fields& fields) {
   fields.Required("bg", bg);
   fields.Required("lvs", lvs);
   fields.Required("chest", chest);
+  fields.Required("goal", goal);
 }
 
 void ChallengeScene::OnCreate() {
@@ -90,6 +91,7 @@ void ChallengeScene::Init() {
   ShowLevels(places);
 
   const ChestItem::State chestState = ChestState(challenge);
+  goal->SetActive(chestState == ChestItem::State::Locked);
   lock(chestState != ChestItem::State::Received);
   isShowHellBtn(chestState == ChestItem::State::Received);
   arrow_(LevelAt(challenge.MaxLv() - 1), LevelAt(challenge.MaxLv()), {this, [this] { lock(false); }});

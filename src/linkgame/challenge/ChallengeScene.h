@@ -46,6 +46,8 @@ class ChallengeScene : public Component {
   Ref<Image> bg;
   std::vector<Ref<LvItem>> lvs;
   Ref<ChestItem> chest;
+  /// Says what the chest takes, until it is earned.
+  Ref<Node> goal;
   bool isCanEsc = false;
 };
 
