@@ -38,7 +38,8 @@ class CustomisationTest : public GameTest {
     Node& list = *game().FindNode("Panel/Backgrounds");
     for (BgItem* item : list.FindAll<BgItem>()) {
       Node& card = item->GetNode();
-      const bool matches = card.Child("Icon").Get<Image>().GetSprite() == LoadMgr::LoadSprite(BgMgr::IconPath(id));
+      const bool matches =
+          card.Child("Icon").Get<Image>().GetSprite() == LoadMgr::LoadSprite(BgMgr::IconPath(id));
       if (matches && list.WorldRect().Contains(card.WorldPosition())) return &card;
     }
     return nullptr;
@@ -58,7 +59,8 @@ class CustomisationTest : public GameTest {
   }
 
   void ExpectLevelOn(int id) {
-    EXPECT_EQ(Global::pMain()->bgImage->GetSprite(), LoadMgr::LoadSprite("Backgrounds/Background_" + std::to_string(id)));
+    EXPECT_EQ(Global::pMain()->bgImage->GetSprite(),
+              LoadMgr::LoadSprite("Backgrounds/Background_" + std::to_string(id)));
   }
 
   ScriptedAds& ads = ScriptedAds::Install(options);
@@ -131,7 +133,8 @@ TEST_F(CustomisationTest, EveryShippedRowHasItsPicturesAndCanBeOwned) {
     EXPECT_TRUE(row->lvUnlock == BgMgr::kNever || row->lvUnlock % 20 == 0) << row->id;
     EXPECT_TRUE(row->tipCondition == BgMgr::kNever || row->buyUnlock != BgMgr::kNever) << row->id;
   }
-  for (const auto& row : DataCfg::cfbt_Themes()) EXPECT_TRUE(LoadMgr::LoadSprite("UI/NeedLoading/" + row->iconName));
+  for (const auto& row : DataCfg::cfbt_Themes())
+    EXPECT_TRUE(LoadMgr::LoadSprite("UI/NeedLoading/" + row->iconName));
   EXPECT_EQ(game().Get(GEnum::User::TEIDS), Json("[1,2,3,4]"));
 }
 

@@ -10,6 +10,7 @@
 #include "framework/storage/StorageMgr.h"
 #include "linkgame/challenge/ChallengeDialog.h"
 #include "linkgame/challenge/ChallengeMgr.h"
+#include "linkgame/challenge/ChallengeScene.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/RecordLevelMgr.h"
 #include "linkgame/props/MenuControl.h"
@@ -282,13 +283,9 @@ void WinDialog::GoStarMap_() {
 }
 
 void WinDialog::goChallenge_() {
-  LeaveFor(Global::pChallenge().MapScreen());
-  SDKAnalytics::I()
-      .Track("Challenge_Open")
-      .Add("OpenType", "Banner")
-      .Add("Level_ID", Storage::MaxLevel() + 1)
-      .Add("IsNew", Global::bFirstDay())
-      .Send();
+  Close();
+  AudioMgr::I().ResumeMusic();
+  Challenge::ChallengeScene::Open("Banner");
 }
 
 }  // namespace twinpath::GameResult

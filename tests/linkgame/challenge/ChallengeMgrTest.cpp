@@ -35,10 +35,9 @@ TEST_F(ChallengeMgrTest, ThePeriodFollowsFromTheDate) {
     DateTime end;
   };
   Load();
-  for (const auto& [now, challenge, end] : {Case{{2020, 9, 27, 8}, 1, {2020, 9, 29}},
-                                            Case{{2020, 9, 28, 23}, 1, {2020, 9, 29}},
-                                            Case{{2020, 9, 29}, 2, {2020, 10, 1}},
-                                            Case{{2020, 10, 13}, 1, {2020, 10, 15}}}) {
+  for (const auto& [now, challenge, end] :
+       {Case{{2020, 9, 27, 8}, 1, {2020, 9, 29}}, Case{{2020, 9, 28, 23}, 1, {2020, 9, 29}},
+        Case{{2020, 9, 29}, 2, {2020, 10, 1}}, Case{{2020, 10, 13}, 1, {2020, 10, 15}}}) {
     game().SetClock(now);
     Mgr().SetId(0);
     Mgr().Reset();
