@@ -15,6 +15,7 @@ void AddGameComponents(Application& app) {
   AddMainScreenComponents(app.Components());
   AddRewardsComponents(app.Components());
   AddStoreComponents(app.Components());
+  AddProgressComponents(app.Components());
   AddMiniGamesComponents(app.Components());
 }
 

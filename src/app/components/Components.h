@@ -13,6 +13,7 @@ void AddChallengeComponents(ComponentRegistry& registry);
 void AddMainScreenComponents(ComponentRegistry& registry);
 void AddRewardsComponents(ComponentRegistry& registry);
 void AddStoreComponents(ComponentRegistry& registry);
+void AddProgressComponents(ComponentRegistry& registry);
 void AddMiniGamesComponents(ComponentRegistry& registry);
 
 }  // namespace twinpath

@@ -1,6 +1,7 @@
 #include "mainscreen/startup/DailyBookkeeping.h"
 
 #include "framework/registry/Global.h"
+#include "mainscreen/rankings/RankingMgr.h"
 #include "minigames/park/AmusementParkMgr.h"
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/analytics/SDKAttribution.h"
@@ -36,6 +37,7 @@ void BeginLoginDay(DateTime now, DateTime endOfFirstDay) {
   Book(Other().wadRefresh, kFull, "wadRefresh", GEnum::Other::WatchAdvRefresh);
   Global::pParkMgr().RestartTicketsCount();
   Global::SetLoginInterstitial(true);
+  RankingMgr::I().mgrStar.bUpdate = true;
 }
 
 void CountLaunch() {

@@ -11,6 +11,7 @@
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/customisation/BgMgr.h"
 #include "mainscreen/customisation/ThemeMgr.h"
+#include "mainscreen/rankings/RankingMgr.h"
 #include "mainscreen/rewards/tasks/TaskMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "mainscreen/startup/DailyBookkeeping.h"
@@ -53,7 +54,10 @@ void LoadingScene::OnStart() {
 void LoadingScene::AddStartActions() {
   AddProgressMaxS([] { Global::pLevel().LoadAtlasTable(); });
   AddProgressMaxS([] { Global::pLevel().LoadLevelTable(); });
-  AddProgressMaxS([] { Global::pLevel().LoadChallengeTable(); });
+  AddProgressMaxS([] {
+    Global::pLevel().LoadChallengeTable();
+    RankingMgr::I().Init();
+  });
   AddProgressMaxS(DataCfg::Init);
   AddProgressMaxS([] { Global::pStarMapMgr().LoadCfgs(); });
 }

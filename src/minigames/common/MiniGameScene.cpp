@@ -1,11 +1,11 @@
 #include "minigames/common/MiniGameScene.h"
 
 #include "engine/tween/Tweens.h"
+#include "framework/dialogs/BackKey.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/events/Events.h"
 #include "framework/registry/Global.h"
-#include "minigames/common/BackKey.h"
 #include "minigames/park/AmusementParkMgr.h"
 #include "minigames/park/ParkGameResultControl.h"
 #include "playerdata/records/DB.h"

@@ -1,9 +1,9 @@
 #include "minigames/park/InitAmusementParkSet.h"
 
 #include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/BackKey.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/registry/Global.h"
-#include "minigames/common/BackKey.h"
 #include "playerdata/ads/AdManagerProxy.h"
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/records/Storage.h"
