@@ -29,6 +29,7 @@ bool UserWantsMusic() { return DB::User().D().bMusic; }
 bool UserWantsSound() { return DB::User().D().bSound; }
 
 int MapLevelCount() { return Global::pStarMapMgr().GetMaxLvCount(); }
+int MapStarCount() { return Global::pStarMapMgr().GetStarNum(); }
 std::vector<int> BackgroundIds() { return IdsOf(DataCfg::cfbt_Backgrounds()); }
 std::vector<int> ThemeIds() { return IdsOf(DataCfg::cfbt_Themes()); }
 

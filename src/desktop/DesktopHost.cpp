@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "desktop/DesktopNotifications.h"
 #include "desktop/EventLog.h"
 #include "desktop/FileVault.h"
 #include "desktop/FolderInstaller.h"
@@ -65,6 +66,8 @@ DesktopHost::DesktopHost(const HostOptions& options) : verbose_(options.verbose)
   Provide<Cloud>(std::make_shared<UnconnectedCloud>());
   Provide<Billing>(std::make_shared<StandInBilling>());
   Provide<NativeBridge>(std::make_shared<StandInPlugins>());
+  notifications_ = std::make_shared<DesktopNotifications>(info_.productName, IconFile());
+  Provide<NotificationService>(notifications_);
   const std::filesystem::path logs = info_.saveFile.parent_path();
   Provide<AnalyticsService>(std::make_shared<EventLog>(*this, logs / EventLog::kAnalyticsFile));
   Provide<AttributionService>(std::make_shared<EventLog>(*this, logs / EventLog::kAttributionFile));

@@ -6,6 +6,8 @@
 
 namespace twinpath {
 
+class DesktopNotifications;
+
 struct HostOptions {
   std::filesystem::path dataFolder;
   Json settings;
@@ -20,6 +22,8 @@ class DesktopHost : public Host {
  public:
   static const char* Version();
 
+  DesktopNotifications& Notifications() const { return *notifications_; }
+
   const HostInfo& Info() const override { return info_; }
   Reachability Network() const override;
   bool IsVerbose() const override { return verbose_; }
@@ -32,9 +36,12 @@ class DesktopHost : public Host {
   /// What the "auto" network setting finds.
   virtual bool IsConnected() const = 0;
 
+  std::filesystem::path IconFile() const { return info_.assetsFolder / "pictures/Kit/AppIcon.png"; }
+
   HostInfo info_;
 
  private:
+  std::shared_ptr<DesktopNotifications> notifications_;
   bool verbose_;
 };
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "desktop/DesktopNotifications.h"
 #include "desktop/SdlAudioDevice.h"
 #include "desktop/SdlInput.h"
 #include "desktop/SdlPointer.h"
@@ -34,7 +35,7 @@ std::string DeviceLanguage() {
 WindowHost::WindowHost(const HostOptions& options)
     : DesktopHost(options),
       display_(std::make_shared<SdlDisplay>(SdlDisplay::Kind::OnScreen, options.windowSize)) {
-  display_->SetTitle(info_.productName, info_.assetsFolder / "pictures/Kit/AppIcon.png");
+  display_->SetTitle(info_.productName, IconFile());
   info_.canvasSize = display_->Points().canvas;
   info_.language = DeviceLanguage();
   Provide<Display>(display_);
@@ -46,6 +47,7 @@ void WindowHost::Run(Application& app) {
   while (!app.IsQuitting()) {
     SDL_Event event;
     if (app.IsPaused()) {
+      Notifications().DeliverDue(Now());
       if (SDL_WaitEventTimeout(&event, kBackgroundWaitMilliseconds)) Handle(event, app);
       lastFrame = Clock::now();
       continue;

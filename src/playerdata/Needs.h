@@ -7,6 +7,8 @@ namespace twinpath::Needs {
 
 /// How many normal levels the star map has.
 int MapLevelCount();
+/// The stars that the player has won in them.
+int MapStarCount();
 std::vector<int> BackgroundIds();
 std::vector<int> ThemeIds();
 

@@ -21,7 +21,7 @@ Json With(const Json& object, std::string_view path, const Json& value) {
 
 void MemoryCloud::Read(std::string_view collection, std::string_view uid,
                        Callback<ReadResult, const std::string&> done) {
-  if (!Serves(uid)) return done(ReadResult::Failed, "");
+  if (!Serves(uid) || !readable) return done(ReadResult::Failed, "");
   const auto document = documents.find(std::string(collection));
   if (document == documents.end()) return done(ReadResult::NoDocument, "");
   done(ReadResult::Found, document->second.Dump());

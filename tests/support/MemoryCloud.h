@@ -20,6 +20,8 @@ class MemoryCloud final : public Cloud {
   bool signedIn = false;
   /// When false, every request fails.
   bool reachable = true;
+  /// When false, only reads do.
+  bool readable = true;
   /// By collection.
   std::map<std::string, Json> documents;
   /// The field map of each update.

@@ -21,6 +21,7 @@
 #include "mainscreen/store/StoresMgr.h"
 #include "minigames/park/AmusementParkMgr.h"
 #include "playerdata/GameSettings.h"
+#include "playerdata/notifications/NotificationCfg.h"
 #include "playerdata/records/Storage.h"
 
 namespace twinpath::Global {
@@ -42,6 +43,7 @@ AmusementParkMgr& pParkMgr() { return RunScoped<AmusementParkMgr>(); }
 
 Ref<GameScene::GameMain> pMain() { return Shared().pMain; }
 void SetMain(Ref<GameScene::GameMain> main) { Shared().pMain = std::move(main); }
+std::vector<NotificationCfg>& ltNotifications() { return RunScoped<std::vector<NotificationCfg>>(); }
 std::vector<int>& ltChooseImages() { return Shared().ltChooseImages; }
 
 bool UpdateInstallEnd() { return Shared().UpdateInstallEnd; }

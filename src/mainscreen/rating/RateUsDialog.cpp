@@ -6,38 +6,20 @@
 #include "engine/host/Host.h"
 #include "engine/net/Url.h"
 #include "framework/dialogs/SceneMgr.h"
-#include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "playerdata/GameSettings.h"
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/records/DB.h"
 #include "playerdata/records/GEnum.h"
+#include "playerdata/settings/FeedbackMail.h"
 
 namespace twinpath {
 namespace {
 
-using LanguageExtend::Localise;
-
 constexpr int kFirstLevelIndex = 42;
 constexpr int kFewestStarsForStore = 4;
-
-std::string FeedbackForm() {
-  const HostInfo& info = App().GetHost().Info();
-  const std::string lines[] = {
-      Localise("我的建议、反馈是") + "\n\n\n\n\n",
-      Localise("请不要删除下面的信息"),
-      "=========",
-      Localise("游戏名字：") + info.productName,
-      Localise("游戏版本：") + info.version,
-      Localise("设备型号：") + info.deviceModel,
-      Localise("平台：") + "Android",
-      Localise("操作系统：") + info.operatingSystem,
-      "=========",
-      Localise("请不要删除上面的信息"),
-  };
-  return fmt::to_string(fmt::join(lines, "\n"));
-}
+constexpr int kEmptyLinesInMail = 5;
 
 }  // namespace
 
@@ -74,8 +56,7 @@ void RateUsDialog::OnCreate() {
 
 void RateUsDialog::Show(Callback<> onClose) {
   closeCallBack = std::move(onClose);
-  const HostInfo& info = App().GetHost().Info();
-  subject = Localise("{0}({1})的反馈", info.productName, info.version);
+  subject = FeedbackMail::Subject();
   Open();
 }
 
@@ -110,8 +91,7 @@ void RateUsDialog::GoStore() {
 
 void RateUsDialog::SendMail() const {
   if (emailPath.empty()) return;
-  App().GetHost().OpenUrl(fmt::format("mailto:{0}?subject={1}&body={2}", PercentEncode(emailPath, "@"),
-                                      PercentEncode(subject), PercentEncode(FeedbackForm())));
+  FeedbackMail::Compose(emailPath, subject, FeedbackMail::Form(kEmptyLinesInMail, "平台："));
 }
 
 }  // namespace twinpath

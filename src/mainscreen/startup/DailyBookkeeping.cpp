@@ -5,6 +5,7 @@
 #include "minigames/park/AmusementParkMgr.h"
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/analytics/SDKAttribution.h"
+#include "playerdata/notifications/NotificationMessageManager.h"
 #include "playerdata/records/DB.h"
 #include "playerdata/records/GEnum.h"
 #include "playerdata/records/RecordDate.h"
@@ -62,7 +63,7 @@ void DoDailyBookkeeping() {
 
   SDKAnalytics::I()
       .Track("Start_Login")
-      .Add("LogType", "app")
+      .Add("LogType", NotificationMessageManager::sEnterType())
       .Add("FirstBegin", Other().FirstBegin)
       .Add("IsNew", Global::bFirstDay())
       .Send();

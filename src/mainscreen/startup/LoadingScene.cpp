@@ -20,6 +20,7 @@
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/cloud/DBMgr.h"
 #include "playerdata/cloud/SdkFirebaseAuth.h"
+#include "playerdata/notifications/NotificationCfg.h"
 #include "playerdata/update/UpdateNewApp.h"
 
 namespace twinpath {
@@ -59,7 +60,10 @@ void LoadingScene::AddStartActions() {
     RankingMgr::I().Init();
   });
   AddProgressMaxS(DataCfg::Init);
-  AddProgressMaxS([] { Global::pStarMapMgr().LoadCfgs(); });
+  AddProgressMaxS([] {
+    LoadNotificationTables();
+    Global::pStarMapMgr().LoadCfgs();
+  });
 }
 
 void LoadingScene::AddEndActions() {
