@@ -1,4 +1,5 @@
 #include "drive/Navigation.h"
+#include "framework/dialogs/SceneMgr.h"
 #include "gallery/Tour.h"
 #include "playerdata/records/DB.h"
 #include "playerdata/records/GEnum.h"
@@ -29,6 +30,13 @@ TOUR(StarMap) {
     game.Tap("MapBtn");
     tour.Picture(std::string("StarMapScene-") + name);
   }
+
+  game.Restart();
+  StartWithMixedResults(game, 80);
+  SceneMgr::SetData("Switch");
+  game.Tap("MapBtn");
+  tour.Picture("StarMapScene-Opening", 0.5f);
+  tour.Picture("StarMapScene-MovingOn", 0.55f);
 }
 
 TOUR(Rankings) {
