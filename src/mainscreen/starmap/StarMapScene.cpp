@@ -146,7 +146,7 @@ void StarMapScene::TravelTo(int star) {
     button.Child("Sparkles").SetActive(true);
     AudioMgr::I().PlaySound("magic");
   };
-  // The view goes along, or the arrow would jump out of a short window.
+  // The view goes ahead, or the new star would open at the edge of a short window.
   const Vec2 from = ButtonOf(star - 1).LocalPosition(), to = ButtonOf(star).LocalPosition();
   const auto follow = [this, from, to](float way) {
     pScroll->CentreOn(tfRoot->Child("Maps").ToWorld(Lerp(from, to, way)));
@@ -155,11 +155,10 @@ void StarMapScene::TravelTo(int star) {
   Sequence(this)
       .AppendInterval(kTravelPause)
       .AppendCallback(this, reveal)
-      .AppendInterval(kRevealSeconds)
+      .Append(Tweens::Value(this, 0, 1, kRevealSeconds, follow))
       .AppendCallback(this, [] { Tweens::Kill(kBobId); })
       .Append(Tweens::MoveTo(*tfArrow, ArrowPlace(star), kJumpSeconds))
       .Join(Tweens::JumpTo(tfArrow->Child("Image"), {}, kJumpHeight, 1, kJumpSeconds))
-      .Join(Tweens::Value(this, 0, 1, kJumpSeconds, follow))
       .AppendInterval(kTravelPause)
       .OnComplete(this, &StarMapScene::Arrive);
 }

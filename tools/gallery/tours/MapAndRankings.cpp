@@ -24,12 +24,6 @@ TOUR(StarMap) {
   tour.Picture("StarMapScene");
   game.Tap("HoneyHollow");
   tour.Picture("LevelSelectDialog");
-  for (const auto& [name, levelsPassed] : {std::pair("Sunset", 150), std::pair("Finished", 305)}) {
-    game.Restart();
-    StartWithMixedResults(game, levelsPassed);
-    game.Tap("MapBtn");
-    tour.Picture(std::string("StarMapScene-") + name);
-  }
 
   game.Restart();
   StartWithMixedResults(game, 80);
@@ -37,6 +31,13 @@ TOUR(StarMap) {
   game.Tap("MapBtn");
   tour.Picture("StarMapScene-Opening", 0.5f);
   tour.Picture("StarMapScene-MovingOn", 0.55f);
+
+  for (const auto& [name, levelsPassed] : {std::pair("Sunset", 150), std::pair("Finished", 305)}) {
+    game.Restart();
+    StartWithMixedResults(game, levelsPassed);
+    game.Tap("MapBtn");
+    tour.Picture(std::string("StarMapScene-") + name);
+  }
 }
 
 TOUR(Rankings) {
