@@ -77,6 +77,8 @@ TEST_F(KeyValueStoreTest, AKilledProcessLeavesWholeCommitsOnly) {
   std::mt19937 random(1);
   int bought = 0;
   for (int round = 0; round < 25; ++round) {
+    // Every other kill may land while the file is still being opened; the rest come in the middle of writing.
+    const bool awaitCommit = round % 2 == 1;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -87,9 +89,14 @@ TEST_F(KeyValueStoreTest, AKilledProcessLeavesWholeCommitsOnly) {
         store.Set("receipt", std::string(count % 5000, 'r'));
         store.Set("gold", -count);
         store.Commit();
+        if (awaitCommit && count == bought + 1) raise(SIGSTOP);
       }
     }
-    usleep(round * 2000 + random() % 2000);
+    if (awaitCommit) {
+      waitpid(child, nullptr, WUNTRACED);
+      kill(child, SIGCONT);
+    }
+    usleep(round * 1000 + random() % 2000);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 

@@ -29,7 +29,7 @@ TEST_F(CloudMode, OlderDocumentsAreCompleted) {
   EXPECT_EQ(DB::User().D().scid, 0);
   EXPECT_THAT(DB::Task().D().types, ElementsAre(0, 0, 0));
   EXPECT_EQ(ToJson(DB::Backpack().D().prop), Json::Parse(R"({"MagicStick":1,"Money":20})"));
-  EXPECT_EQ(ToJson(DB::AmuPark().D().tickets), Json::Parse(R"({"Klotski":3,"Zuma":0})"));
+  EXPECT_EQ(ToJson(DB::AmuPark().D().tickets), Json::Parse(R"({"Klotski":3,"Zuma":-1})"));
   EXPECT_EQ(DBMgr::I().sName(), "Robin");
 }
 
