@@ -4,9 +4,11 @@
 #include "framework/registry/Global.h"
 #include "playerdata/identity/DBIdentity.h"
 #include "playerdata/identity/IdentityDataManager.h"
+#include "playerdata/identity/IdentityManager.h"
 #include "playerdata/identity/NetIdentityManager.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "support/WireTap.h"
 
 namespace twinpath {
 namespace {
@@ -266,12 +268,24 @@ TEST_F(IdentityServiceTest, APlayerWithoutAPersonIdIsVerifiedAgainAtTheStart) {
   EXPECT_THAT(sent, testing::AllOf(HasSubstr(R"("pi":null)"), HasSubstr(kMinor)));
 }
 
-TEST_F(IdentityServiceTest, WithoutAServerNobodyIsVerified) {
+TEST_F(IdentityServiceTest, ItsOwnHeadersComeInOrder) {
+  const WireTap tap;
+  Setting("identityServer", tap.Url());
+  game().Step();
+  NetIdentityManager::Verify(kName, kAdult, {&IdentityManager::ins(), [](bool, const auto&) {}});
+  EXPECT_THAT(tap.ReadHead(App().Http()), HasSubstr("\r\nContent-Type: application/json\r\n"
+                                                    "platformServerId: identity\r\n"
+                                                    "action: nppaAuthentication\r\n"));
+}
+
+TEST_F(IdentityServiceTest, WithoutAServerTheCheckOnTheDeviceDecides) {
   Setting("identityServer", "");
   OpenForm();
-  Submit(kName, kAdult);
-  ExpectToast("Verification failed");
-  EXPECT_TRUE(game().FindControl("Verify"));
+  Submit(kName, "910000199005170031");
+  ExpectToast("do not match");
+  Pass(kMinor);
+  EXPECT_EQ(Stored()["pi"], "local_pi");
+  EXPECT_GE(Stored()["todayGameTime"].AsFloat(), 1);
 }
 
 }  // namespace

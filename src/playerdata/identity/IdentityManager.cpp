@@ -15,11 +15,11 @@ namespace twinpath {
 namespace {
 
 constexpr std::string_view kNightMessage =
-    "您现在正处于《关于防止未成年沉迷网络游戏的通知》中所规定的无法享受游戏服务的时间内（每日22时至次日8时）"
-    "，请在其他时间登陆本游戏。";
+    "您现在正处于《关于防止未成年沉迷网络游戏的通知》中所规定的无法享受游戏服务的时间内"
+    "（每日22时至次日8时），请在其他时间登陆本游戏。";
 constexpr std::string_view kWeekendLimitMessage =
-    "根据《关于防止未成年沉迷网络游戏的通知》规定，您每日体验游戏的时间已达到上限3小时，请放松休息，次日再来"
-    "。";
+    "根据《关于防止未成年沉迷网络游戏的通知》规定，"
+    "您每日体验游戏的时间已达到上限3小时，请放松休息，次日再来。";
 
 constexpr float kSecondsBetweenChecks = 1;
 /// How long quitting may be held up so that the logout report can leave.
@@ -52,7 +52,7 @@ void IdentityManager::StartCheck() {
   if (!GGameConfig::needIdentityVerify()) return;
   const IdentityData& player = DBIdentity::I().data();
   if (!player.isVerify) return showVerifyHintDialog();
-  if (GGameConfig::isIdentityNetVerify()) ReportLogin();
+  if (NetIdentityManager::IsInUse()) ReportLogin();
   if (player.isAdult) return;
   state = IdentityState::Time;
   checkTime();
@@ -100,7 +100,7 @@ void IdentityManager::showVerifyHintDialog() {
 void IdentityManager::showVerifyDialog() { SceneMgr::AddNode("Prefabs/IdentityVerifyDialog"); }
 
 void IdentityManager::OnAppQuit() {
-  if (!GGameConfig::isIdentityNetVerify() || !DBIdentity::I().data().isVerify) return;
+  if (!NetIdentityManager::IsInUse() || !DBIdentity::I().data().isVerify) return;
   NetIdentityManager::LoginUpload(false);
   App().Http().Drain(kLogoutMilliseconds);
 }

@@ -14,8 +14,8 @@ enum class IdentityState { Time, Lock };
 class IdentityManager : public Component {
  public:
   static constexpr std::string_view kWeekdayLimitMessage =
-      "根据《关于防止未成年沉迷网络游戏的通知》规定，您每日体验游戏的时间已达到上限1."
-      "5小时，请放松休息，次日再来。";
+      "根据《关于防止未成年沉迷网络游戏的通知》规定，"
+      "您每日体验游戏的时间已达到上限1.5小时，请放松休息，次日再来。";
 
   static IdentityManager& ins();
 

@@ -6,7 +6,6 @@
 #include "engine/text/Unicode.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/loading/Helper.h"
-#include "playerdata/cloud/GGameConfig.h"
 #include "playerdata/identity/DBIdentity.h"
 #include "playerdata/identity/ForbidWordLibrary.h"
 #include "playerdata/identity/IdentityLocalVerify.h"
@@ -53,7 +52,7 @@ void IdentityVerifyDialog::ClickBtnYes() {
   std::ranges::replace(cardNum, 'x', 'X');  // the one letter that a number may hold
   if (const std::string_view objection = Objection(realName_, cardNum); !objection.empty()) {
     IdentityTipDialog::Create(objection);
-  } else if (GGameConfig::isIdentityNetVerify()) {
+  } else if (NetIdentityManager::IsInUse()) {
     VerifyOnline();
   } else {
     setCardInfo("local_pi");

@@ -12,6 +12,7 @@
 #include "engine/host/Host.h"
 #include "framework/logging/MDebug.h"
 #include "playerdata/GameSettings.h"
+#include "playerdata/cloud/GGameConfig.h"
 #include "playerdata/identity/DBIdentity.h"
 #include "playerdata/identity/IdentityDataManager.h"
 #include "playerdata/update/HttpCall.h"
@@ -78,9 +79,7 @@ Json IdentityLoginSendData(bool isOnline) {
 }
 
 void Post(const std::string& action, const Json& body, const HttpReply& onReply) {
-  const std::string& server = Settings().identityServer;
-  if (server.empty()) return onReply(nullptr);
-  HttpCall call = HttpManager::Post(server + "/api/identity", onReply);
+  HttpCall call = HttpManager::Post(Settings().identityServer + "/api/identity", onReply);
   call.request.headers = {
       {"Content-Type", "application/json"}, {"platformServerId", "identity"}, {"action", action}};
   call.request.body = body.Dump();
@@ -97,6 +96,8 @@ void LogLoginReply(const HttpResponse* response) {
 }
 
 }  // namespace
+
+bool IsInUse() { return GGameConfig::isIdentityNetVerify() && !Settings().identityServer.empty(); }
 
 void Verify(const std::string& name, const std::string& card, VerifyCallback cb_finish) {
   const auto onReply = [cb_finish](const HttpResponse* response) {

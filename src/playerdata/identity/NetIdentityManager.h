@@ -13,7 +13,10 @@ namespace twinpath::NetIdentityManager {
 /// Whether the name and the number belong together, and the service's id for that person.
 using VerifyCallback = Callback<bool, const std::optional<std::string>&>;
 
-/// `cb_finish` runs once; without an identity server in the settings, at once and with a no.
+/// Whether the online check is switched on and has a server. Otherwise the check on the device is all there is.
+bool IsInUse();
+
+/// `cb_finish` runs once.
 void Verify(const std::string& name, const std::string& card, VerifyCallback cb_finish);
 /// Reports that the player has come, or gone.
 void LoginUpload(bool isOnline);
