@@ -111,6 +111,20 @@ TEST_F(SlideThreeTest, ATileFollowsThePointerToEmptyCellsOnly) {
 
   Arrange({{2, 2}, {2, 1}});
   EXPECT_EQ(Flick({1, 1}, {World({2, 2})}), Vec2Int(2, 2)) << "round an open corner";
+
+  Arrange({{6, 6}});
+  Board().At({1, 0}).pBox2D->tag = "Klots_block";
+  EXPECT_EQ(Flick({0, 0}, {World({1, 0}), World({6, 6})}), Vec2Int(0, 0)) << "dropped at an obstacle";
+}
+
+TEST_F(SlideThreeTest, AFlickWithinOneFrameMovesTheTileAndMakesItsGroup) {
+  Arrange({{1, 0}});
+  for (const Vec2Int cell : {Vec2Int(0, 0), Vec2Int(2, 0), Vec2Int(3, 0)}) Board().At(cell).SetKind(200);
+  App().GetInput().PointerDown(0, World({0, 0}));
+  App().GetInput().PointerUp(0, World({1, 0}));
+  game().Wait(1);
+  EXPECT_EQ(Board().pScore->nScore, 3);
+  EXPECT_TRUE(Board().pOperCtrl->IsIdle());
 }
 
 TEST_F(SlideThreeTest, ATileLetGoDuringAPauseIsReleasedAfterIt) {

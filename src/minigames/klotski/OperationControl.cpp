@@ -16,6 +16,7 @@ namespace {
 constexpr float kTravelSpeed = 1000;
 constexpr float kHeldScale = 1.14f;
 constexpr std::string_view kLandTag = "Klots_land";
+/// What makes the pointer let go: an obstacle, of which the shipped rink has none, and the world outside.
 constexpr std::string_view kBlockTag = "Klots_block";
 constexpr std::string_view kBoundTag = "Klots_bound";
 

@@ -8,6 +8,7 @@
 #include "framework/registry/Global.h"
 #include "framework/storage/StorageMgr.h"
 #include "playerdata/ads/AdManagerProxy.h"
+#include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/records/DB.h"
 #include "playerdata/records/GEnum.h"
 
@@ -50,6 +51,18 @@ int AmusementParkMgr::GetTicketsMaxCount() const {
   int games = 0;
   for (AmusementParkType type : MembersOf<AmusementParkType>()) games += GetTicketsCount(type) + 1;
   return games;
+}
+
+void AmusementParkMgr::BookFinishedGame(AmusementParkType type, int gold, int score) {
+  ModifyTicketsCount(type, -1);
+  SDKAnalytics::I()
+      .Track("SmallGame_End")
+      .Add("GameNum", GetTicketsCount(type))
+      .Add("GameType", GameTypeNumber(type))
+      .Add("GameGold", gold)
+      .Add("GameScore", score)
+      .Add("IsNew", Global::bFirstDay())
+      .Send();
 }
 
 bool AmusementParkMgr::Dialog() const { return DB::AmuPark().D().unlock; }

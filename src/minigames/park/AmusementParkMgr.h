@@ -20,6 +20,9 @@ class AmusementParkMgr : public Object {
   /// How many games can still be played today, those for a video included.
   int GetTicketsMaxCount() const;
 
+  /// Spends the ticket of a game that was played to its end, and reports that with the two figures.
+  void BookFinishedGame(AmusementParkType type, int gold, int score);
+
   /// The park has been announced to the player.
   bool Dialog() const;
   void SetDialog(bool announced);

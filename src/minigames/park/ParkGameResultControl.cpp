@@ -7,7 +7,6 @@
 #include "linkgame/props/PropMng.h"
 #include "minigames/park/AmusementParkMgr.h"
 #include "playerdata/ads/AdManagerProxy.h"
-#include "playerdata/analytics/SDKAnalytics.h"
 
 namespace twinpath {
 
@@ -30,15 +29,7 @@ void ParkGameResultControl::Init(int score, AmusementParkType type, Callback<> c
   textui->SetText(fmt::format("+{}", score));
 
   Global::pProp().Modify(PropID::Money, score, false, false);
-  Global::pParkMgr().ModifyTicketsCount(type, -1);
-  SDKAnalytics::I()
-      .Track("SmallGame_End")
-      .Add("GameNum", Global::pParkMgr().GetTicketsCount(type))
-      .Add("GameType", GameTypeNumber(type))
-      .Add("GameGold", score)
-      .Add("GameScore", 0)
-      .Add("IsNew", Global::bFirstDay())
-      .Send();
+  Global::pParkMgr().BookFinishedGame(type, score, 0);
 }
 
 void ParkGameResultControl::ClickResult(MButton&) {

@@ -8,15 +8,9 @@
 #include "minigames/park/AmusementParkMgr.h"
 #include "minigames/woodblock/Scoring.h"
 #include "playerdata/ads/AdManagerProxy.h"
-#include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/records/DB.h"
 
 namespace twinpath::GameWoodBlock {
-namespace {
-
-constexpr AmusementParkType kGame = AmusementParkType::WoodBlock;
-
-}  // namespace
 
 void SettlementWoodBlockDialog::Bind(Fields& fields) {
   DialogBase::Bind(fields);
@@ -51,15 +45,7 @@ void SettlementWoodBlockDialog::Book() {
     DB::AchPark().Set_("maxWoodScore", best);
   }
   Global::pProp().Modify(PropID::Money, money, false, false);
-  Global::pParkMgr().ModifyTicketsCount(kGame, -1);
-  SDKAnalytics::I()
-      .Track("SmallGame_End")
-      .Add("GameNum", Global::pParkMgr().GetTicketsCount(kGame))
-      .Add("GameType", GameTypeNumber(kGame))
-      .Add("GameGold", 0)
-      .Add("GameScore", score)
-      .Add("IsNew", Global::bFirstDay())
-      .Send();
+  Global::pParkMgr().BookFinishedGame(AmusementParkType::WoodBlock, 0, score);
 }
 
 void SettlementWoodBlockDialog::ClickReceive(MButton& btn) {

@@ -13,7 +13,8 @@ namespace twinpath::NetIdentityManager {
 /// Whether the name and the number belong together, and the service's id for that person.
 using VerifyCallback = Callback<bool, const std::optional<std::string>&>;
 
-/// Whether the online check is switched on and has a server. Otherwise the check on the device is all there is.
+/// Whether the online check is switched on and has a server. Otherwise the check on the device is all there
+/// is.
 bool IsInUse();
 
 /// `cb_finish` runs once.

@@ -2,6 +2,7 @@
 #include "drive/Park.h"
 #include "drive/WoodBlockBot.h"
 #include "gallery/Tour.h"
+#include "minigames/zuma/DataMgr.h"
 
 namespace twinpath {
 
@@ -30,6 +31,23 @@ TOUR(BallChain) {
   tour.Picture("GameZumaScene");
   while (!game.WaitUntil([] { return IsTextVisible(" x "); }, 1) && bot.Move()) continue;
   tour.Picture("GameZumaScene-Combo", 0.2f);
+}
+
+// A game draws its track, so this starts games until it has seen them all.
+TOUR(BallChainTracks) {
+  using GameZuma::CfgData;
+  Driver& game = tour.Game();
+  StartAtPark(game);
+  for (int table = 1; table <= CfgData::kTables;) {
+    EnterMiniGame(game, AmusementParkType::Zuma);
+    if (GameZuma::DataMgr::I().track == CfgData::Load(table).ToTrack()) {
+      game.Wait(20);
+      tour.Picture("GameZumaScene-Track" + std::to_string(table++));
+    }
+    game.Back();
+    game.Tap("Yes");
+    AwaitScreen(game, "AmusementParkScene");
+  }
 }
 
 }  // namespace twinpath
