@@ -106,7 +106,7 @@ void AniFlyer(Node& target, Vec2 pos, PropID type, int iNum, int tNum, Callback<
 
 // Advertisements
 
-/// Blocks input and pauses the music until the result comes.
+/// Blocks input and pauses the music until the result comes. Dialogs ask through `OfferVideo`.
 void ShowRewardedVideo(AdCallback callback, REWARD_PLACE pLACE);
 /// Calls back `kAdFailed` at once when the pacing rules allow none. The music may be paused even then, so the
 /// callback resumes it.

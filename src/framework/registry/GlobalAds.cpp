@@ -1,3 +1,6 @@
+#include <memory>
+#include <utility>
+
 #include "engine/core/EnumNames.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dialogs/SceneMgr.h"
@@ -56,12 +59,14 @@ void ShowRewardedVideo(AdCallback callback, REWARD_PLACE pLACE) {
   VideoEvent("Ads_Suc", pLACE).Send();
   AudioMgr::I().PauseMusic();
   SceneMgr::OpenWaiting(-1, -1);
-  // Owned by the run: the overlay must go even when the caller has.
-  const auto finish = [callback, pLACE](const std::string& result) {
-    SceneMgr::CloseWaiting();
+  // Owned by the run: the overlay must go even when the caller has. A later report on the same video only
+  // goes on to the caller; by then the overlay and the music may be somebody else's.
+  const auto finish = [callback, pLACE, showing = std::make_shared<bool>(true)](const std::string& result) {
+    const bool first = std::exchange(*showing, false);
+    if (first) SceneMgr::CloseWaiting();
     if (result == kAdSucceeded) BookVideo(pLACE);
     InterstitialcdCooling();
-    AudioMgr::I().ResumeMusic();
+    if (first) AudioMgr::I().ResumeMusic();
     callback(result);
   };
   AdManagerProxy::I().rewardShow({WholeRun(), finish}, pLACE);

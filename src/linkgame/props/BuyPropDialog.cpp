@@ -1,6 +1,7 @@
 #include "linkgame/props/BuyPropDialog.h"
 
 #include "engine/core/Format.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
@@ -68,19 +69,11 @@ void BuyPropDialog::ClickBuy(MButton& button) {
 }
 
 void BuyPropDialog::ClickAdv() {
-  btnAdv->SetInteractable(false);
-  closeBtn->SetInteractable(false);
-  Global::ShowRewardedVideo({this, &BuyPropDialog::OnVideoEnd}, kPlace);
-}
-
-void BuyPropDialog::OnVideoEnd(const std::string& result) {
-  if (result == kAdSucceeded) {
+  const auto useProp = [this] {
     func_callback_adv();
-    return Resume();
-  }
-  btnAdv->SetInteractable(true);
-  closeBtn->SetInteractable(true);
-  if (result == kAdFailed) Global::CreateTipDialog("Language68");
+    Resume();
+  };
+  OfferVideo(kPlace, {btnAdv, closeBtn}, {this, useProp});
 }
 
 void BuyPropDialog::ClickClose() { Resume(func_callback_close); }

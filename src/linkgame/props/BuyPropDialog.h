@@ -35,7 +35,6 @@ class BuyPropDialog : public DialogBase {
   void ClickBuy(MButton& button);
   void ClickAdv();
   void ClickClose();
-  void OnVideoEnd(const std::string& result);
   void Resume(Callback<> closed = {});
 
   Ref<MButton> closeBtn, btnAdv;

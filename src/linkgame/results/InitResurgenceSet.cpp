@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/loading/Helper.h"
 #include "framework/registry/Global.h"
@@ -36,20 +37,9 @@ void InitResurgenceSet::OnCreate() {
 }
 
 void InitResurgenceSet::ClickBtnAdvRebirth(MButton& button) {
-  button.SetInteractable(false);
   Tweens::Pause(kResurgenceTimer);
-  Global::ShowRewardedVideo({this, &InitResurgenceSet::OnVideoEnd}, REWARD_PLACE::AdRevive);
-}
-
-void InitResurgenceSet::OnVideoEnd(const std::string& result) {
-  tfBtnAdv->Get<MButton>().SetInteractable(true);
-  if (result == kAdSucceeded) {
-    Rebirth_("Ads");
-  } else if (result == kAdFailed) {
-    Global::CreateTipDialog("Language68", false, {this, [](bool) { Tweens::Play(kResurgenceTimer); }});
-  } else {
-    Tweens::Play(kResurgenceTimer);
-  }
+  OfferVideo(REWARD_PLACE::AdRevive, {button}, {this, [this] { Rebirth_("Ads"); }},
+             {.onReturn = {this, [] { Tweens::Play(kResurgenceTimer); }}});
 }
 
 void InitResurgenceSet::ClickBtnGoldRebirth(MButton& button) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "framework/dialogs/DialogBase.h"
@@ -24,7 +23,6 @@ class InitResurgenceSet : public Component {
  private:
   void ClickBtnAdvRebirth(MButton& button);
   void ClickBtnGoldRebirth(MButton& button);
-  void OnVideoEnd(const std::string& result);
   /// `stype` tells the analytics what paid for it.
   void Rebirth_(std::string_view stype);
 

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dialogs/SceneMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/extend/MMath.h"
 #include "framework/registry/Global.h"
@@ -243,16 +244,10 @@ void WinDialog::ClickBtnChallengeGo(MButton& button) {
 }
 
 void WinDialog::ClickBtnAdvGold(MButton& button) {
-  button.SetInteractable(false);
-  Global::ShowRewardedVideo({this, &WinDialog::OnGoldVideoEnd}, REWARD_PLACE::AdNextGiveCoin);
+  OfferVideo(REWARD_PLACE::AdNextGiveCoin, {button}, {this, &WinDialog::PayVideoGold});
 }
 
-void WinDialog::OnGoldVideoEnd(const std::string& result) {
-  if (result != kAdSucceeded) {
-    btnAdv->SetInteractable(true);
-    if (result == kAdFailed) Global::CreateTipDialog("Language68");
-    return;
-  }
+void WinDialog::PayVideoGold() {
   AudioMgr::I().PlaySound("getRew");
   const int before = Global::pProp().Modify(PropID::Money, kVideoGold, false, false);
   Global::AniFlyer(*Global::pMain()->tfGold, btnAdv->GetNode().WorldPosition(), PropID::Money, before,

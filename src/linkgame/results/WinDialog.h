@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "linkgame/results/LevelDialog.h"
 #include "linkgame/results/RewardControl.h"
 #include "linkgame/results/StarCountControl.h"
@@ -49,7 +47,7 @@ class WinDialog : public LevelDialog {
   void ClickBtnParkGo(MButton& button);
   void ClickBtnChallengeGo(MButton& button);
   void ClickBtnAdvGold(MButton& button);
-  void OnGoldVideoEnd(const std::string& result);
+  void PayVideoGold();
 
   /// Closes the dialog and then starts the next level on the same screen.
   void NextLevel_();

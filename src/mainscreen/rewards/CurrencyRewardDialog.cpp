@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dialogs/SceneMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/registry/Global.h"
 #include "linkgame/challenge/ChallengeMgr.h"
@@ -132,29 +133,18 @@ void CurrencyRewardDialog::SpreadCells(float progress) {
   itemsGL->spacing = {0, glm::mix(kStackedSpacing, kRowSpacing, progress)};
 }
 
-void CurrencyRewardDialog::SetButtonsInteractable(bool interactable) {
-  for (const Ref<MButton>& button : {adBtn, receiveBtn, smallReceiveBtn})
-    button->SetInteractable(interactable);
-}
-
 void CurrencyRewardDialog::_receive() {
   AudioMgr::I().PlaySound("getRew");
-  SetButtonsInteractable(false);
+  for (const Ref<MButton>& button : {adBtn, receiveBtn, smallReceiveBtn}) button->SetInteractable(false);
   for (size_t i = 0; i < rews.size(); ++i) Global::pProp().ModifyShow(rews[i].id, iNums[i], rews[i].count);
   _close();
 }
 
 void CurrencyRewardDialog::_ad() {
-  SetButtonsInteractable(false);
-  Global::ShowRewardedVideo({this, &CurrencyRewardDialog::OnVideoEnded}, place);
+  OfferVideo(place, {adBtn, receiveBtn, smallReceiveBtn}, {this, &CurrencyRewardDialog::GrantAgain});
 }
 
-void CurrencyRewardDialog::OnVideoEnded(const std::string& result) {
-  if (result != kAdSucceeded) {
-    SetButtonsInteractable(true);
-    if (result == kAdFailed) Global::CreateTipDialog("Language68");
-    return;
-  }
+void CurrencyRewardDialog::GrantAgain() {
   AudioMgr::I().PlaySound("getRew");
   for (const auto& [kind, count] : rews) {
     int before = Global::pProp().Modify(kind, count, false, true);

@@ -45,11 +45,10 @@ class CurrencyRewardDialog : public DialogBase {
   Chest ChooseChest(bool isChallenge) const;
   void OpenChest(const Chest& chest, bool isExeAd, bool withBadge);
   void SpreadCells(float progress);
-  void SetButtonsInteractable(bool interactable);
 
   void _receive();
   void _ad();
-  void OnVideoEnded(const std::string& result);
+  void GrantAgain();
   void _close();
 
   Ref<MButton> adBtn, receiveBtn, smallReceiveBtn;

@@ -8,6 +8,7 @@
 #include "engine/core/RunScoped.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dialogs/SceneMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/extend/MMath.h"
 #include "framework/registry/Global.h"
 #include "minigames/park/AmusementParkMgr.h"
@@ -66,13 +67,7 @@ void AmusementParkItem::ClickBtnGo(MButton& button) {
 }
 
 void AmusementParkItem::ClickBtnAdv(MButton& button) {
-  button.SetInteractable(false);
-  const auto answered = [this, button = Ref(button)](const std::string& result) {
-    button->SetInteractable(true);
-    if (result == kAdFailed) Global::CreateTipDialog("Language68");
-    if (result == kAdSucceeded) GoParkGame_();
-  };
-  Global::ShowRewardedVideo({this, answered}, REWARD_PLACE::AdMiniGame);
+  OfferVideo(REWARD_PLACE::AdMiniGame, {button}, {this, &AmusementParkItem::GoParkGame_});
 }
 
 void AmusementParkItem::GoParkGame_() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/registry/Global.h"
 #include "linkgame/props/PropMng.h"
 #include "minigames/park/AmusementParkMgr.h"
@@ -39,18 +40,12 @@ void ParkGameResultControl::ClickResult(MButton&) {
 }
 
 void ParkGameResultControl::ClickAdv(MButton& button) {
-  button.SetInteractable(false);
-  const auto answered = [this, button = Ref(button)](const std::string& result) {
-    if (result != kAdSucceeded) {
-      button->SetInteractable(true);
-      if (result == kAdFailed) Global::CreateTipDialog("Language68");
-      return;
-    }
+  const auto payAgain = [this] {
     AudioMgr::I().PlaySound("getRew");
     Global::pProp().Modify(PropID::Money, _score, true, false);
     Leave();
   };
-  Global::ShowRewardedVideo({this, answered}, REWARD_PLACE::AdMiniGameBoxDouble);
+  OfferVideo(REWARD_PLACE::AdMiniGameBoxDouble, {button}, {this, payAgain});
 }
 
 }  // namespace twinpath

@@ -1,7 +1,7 @@
 #include "minigames/woodblock/ReviveWoodBlockDialog.h"
 
 #include "framework/audio/AudioMgr.h"
-#include "framework/registry/Global.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/tweens/TweenMgr.h"
 
 namespace twinpath::GameWoodBlock {
@@ -42,24 +42,12 @@ void ReviveWoodBlockDialog::ShowTime(float secondsLeft) {
 }
 
 void ReviveWoodBlockDialog::ClickAd(MButton& btn) {
-  btn.SetInteractable(false);
   Tweens::Pause(kCountdown);
-  const auto onResult = [this, button = Ref(btn)](const std::string& result) {
-    button->SetInteractable(true);
-    OnVideo(result);
-  };
-  Global::ShowRewardedVideo({this, onResult}, REWARD_PLACE::WoodBlockRevive);
-}
-
-void ReviveWoodBlockDialog::OnVideo(const std::string& result) {
-  if (result == kAdSucceeded) {
+  const auto revive = [this] {
     AudioMgr::I().ResumeMusic();
     Answer(true);
-  } else if (result == kAdFailed) {
-    Global::CreateTipDialog("Language68", false, {this, [](bool) { ResumeCountdown(); }});
-  } else {
-    ResumeCountdown();
-  }
+  };
+  OfferVideo(REWARD_PLACE::WoodBlockRevive, {btn}, {this, revive}, {.onReturn = {this, ResumeCountdown}});
 }
 
 void ReviveWoodBlockDialog::Answer(bool revived) {

@@ -25,7 +25,6 @@ class ReviveWoodBlockDialog : public DelayedDialog {
  private:
   void StartCountdown();
   void ShowTime(float secondsLeft);
-  void OnVideo(const std::string& result);
   void Answer(bool revived);
 
   Ref<Text> countDownTex;

@@ -1,6 +1,7 @@
 #include "minigames/woodblock/SettlementWoodBlockDialog.h"
 
 #include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/extend/MMath.h"
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
@@ -56,17 +57,12 @@ void SettlementWoodBlockDialog::ClickReceive(MButton& btn) {
 }
 
 void SettlementWoodBlockDialog::ClickAd(MButton& btn) {
-  btn.SetInteractable(false);
-  const auto onResult = [this, button = Ref(btn)](const std::string& result) {
-    if (result == kAdSucceeded) {
-      AudioMgr::I().PlaySound("getRew");
-      Global::pProp().Modify(PropID::Money, money, true, false);
-      return Leave();
-    }
-    button->SetInteractable(true);
-    if (result == kAdFailed) Global::CreateTipDialog("Language68");
+  const auto payAgain = [this] {
+    AudioMgr::I().PlaySound("getRew");
+    Global::pProp().Modify(PropID::Money, money, true, false);
+    Leave();
   };
-  Global::ShowRewardedVideo({this, onResult}, REWARD_PLACE::AdMiniGameBoxDouble);
+  OfferVideo(REWARD_PLACE::AdMiniGameBoxDouble, {btn}, {this, payAgain});
 }
 
 void SettlementWoodBlockDialog::Leave() {

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "framework/dialogs/SceneMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/events/DispatcherMgr.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/props/PropMng.h"
@@ -83,6 +84,28 @@ TEST_F(Advertisements, OddRepliesAndAVanishedCallerDoNoHarm) {
   EXPECT_FALSE(SceneMgr::pWaiting());
   EXPECT_THAT(results, testing::IsEmpty());
   EXPECT_EQ(game().Get("HuaweiNextRewardNeedTip"), 1);
+}
+
+TEST_F(Advertisements, AVideoThatIsReportedSeveralTimesIsPaidOnce) {
+  ScriptedAds::Install(options).result = "close";
+  Load();
+  auto& button = Build(R"({"use": "Kit/GreenButton"})").Get<MButton>();
+  int paid = 0, returns = 0;
+  OfferVideo(REWARD_PLACE::AdHint, {button}, {&button, [&] { ++paid; }},
+             {.onReturn = {&button, [&] { ++returns; }}});
+  EXPECT_FALSE(button.Interactable());
+  game().Step();
+  EXPECT_TRUE(button.Interactable());
+
+  SceneMgr::OpenWaiting(-1, -1);
+  for (const char* reply : {"reward|fail", "reward|succ", "reward|succ", "reward|close"})
+    ScriptedAds::Reply(reply);
+  game().Step();
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(returns, 1);
+  EXPECT_FALSE(button.Interactable());
+  EXPECT_FALSE(game().FindNode("TipDialog"));
+  EXPECT_TRUE(SceneMgr::pWaiting()) << "that overlay was not the video's";
 }
 
 TEST_F(Advertisements, InterstitialsArePaced) {

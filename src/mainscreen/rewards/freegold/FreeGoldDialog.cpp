@@ -6,6 +6,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
 #include "mainscreen/rewards/Attention.h"
@@ -60,14 +61,7 @@ void FreeGoldDialog::Show(Callback<> onClose) {
 }
 
 void FreeGoldDialog::AskForVideo() {
-  EnableButtons(false);
-  Global::ShowRewardedVideo({this, &FreeGoldDialog::OnVideoResult}, REWARD_PLACE::AdGiveCoin);
-}
-
-void FreeGoldDialog::OnVideoResult(const std::string& result) {
-  if (result == kAdSucceeded) return PayVideo();
-  EnableButtons(true);
-  if (result == kAdFailed) Global::CreateTipDialog("Language68");
+  OfferVideo(REWARD_PLACE::AdGiveCoin, {adBtn, closeBtn}, {this, &FreeGoldDialog::PayVideo});
 }
 
 void FreeGoldDialog::PayVideo() {
@@ -95,10 +89,5 @@ bool FreeGoldDialog::OfferChest(int watched) {
 }
 
 void FreeGoldDialog::ShowCount(int watched) { proTex->SetText(fmt::format("{}/{}", watched, kVideos)); }
-
-void FreeGoldDialog::EnableButtons(bool enabled) {
-  adBtn->SetInteractable(enabled);
-  closeBtn->SetInteractable(enabled);
-}
 
 }  // namespace twinpath

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/animation/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,12 +19,10 @@ class FreeGoldDialog : public FeatureDialog {
 
  private:
   void AskForVideo();
-  void OnVideoResult(const std::string& result);
   void PayVideo();
   /// Closes the dialog for the chest's popup; false when no chest is due.
   bool OfferChest(int watched);
   void ShowCount(int watched);
-  void EnableButtons(bool enabled);
 
   Ref<MButton> adBtn;
   Ref<Image> bar;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/registry/Global.h"
 #include "framework/tweens/TweenMgr.h"
 #include "linkgame/props/PropMng.h"
@@ -44,25 +45,19 @@ void SiginRewardDialog::Show(std::vector<int> countsBefore, Rewards rewards, Cal
 
 void SiginRewardDialog::Take() {
   AudioMgr::I().PlaySound("getRew");
-  EnableButtons(false);
+  receiveBtn->SetInteractable(false);
+  adBtn->SetInteractable(false);
   for (size_t i = 0; i < rews.size(); ++i) Global::pProp().ModifyShow(rews[i].id, iNums.at(i), rews[i].count);
   Close(cback);
 }
 
 void SiginRewardDialog::AskForVideo() {
-  EnableButtons(false);
-  Global::ShowRewardedVideo({this, &SiginRewardDialog::OnVideoResult}, REWARD_PLACE::AdDailyDouble);
-}
-
-void SiginRewardDialog::OnVideoResult(const std::string& result) {
-  if (result == kAdSucceeded) {
+  const auto takeDouble = [this] {
     iNums = Global::pProp().Modifys(rews, false, true);
-    return Take();
-  }
-  EnableButtons(true);
-  if (result != kAdFailed) return;
-  Global::CreateTipDialog("Language68");
-  RestVideoButton();
+    Take();
+  };
+  OfferVideo(REWARD_PLACE::AdDailyDouble, {receiveBtn, adBtn}, {this, takeDouble},
+             {.onUnavailable = {this, &SiginRewardDialog::RestVideoButton}});
 }
 
 void SiginRewardDialog::RestVideoButton() {
@@ -76,11 +71,6 @@ void SiginRewardDialog::RestVideoButton() {
   TweenMgr::NumberTo(kRetrySeconds, kRetrySeconds, 0, {this, showSeconds})
       .SetEase(Ease::Linear)
       .OnComplete(this, [setResting] { setResting(false); });
-}
-
-void SiginRewardDialog::EnableButtons(bool enabled) {
-  receiveBtn->SetInteractable(enabled);
-  adBtn->SetInteractable(enabled);
 }
 
 }  // namespace twinpath

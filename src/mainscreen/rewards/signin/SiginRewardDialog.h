@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/ui/Text.h"
@@ -24,10 +23,8 @@ class SiginRewardDialog : public DialogBase {
  private:
   void Take();
   void AskForVideo();
-  void OnVideoResult(const std::string& result);
   /// Replaces the video button by a short countdown.
   void RestVideoButton();
-  void EnableButtons(bool enabled);
 
   Ref<MButton> receiveBtn, adBtn;
   std::vector<Ref<RewardItem>> items;

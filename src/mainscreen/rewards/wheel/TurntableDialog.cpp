@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/VideoOffer.h"
 #include "framework/extend/ListExtend.h"
 #include "framework/logging/MDebug.h"
 #include "framework/registry/Global.h"
@@ -76,20 +77,13 @@ void TurntableDialog::ClickOrdinary() {
 }
 
 void TurntableDialog::ClickAd() {
-  adBtn->SetInteractable(false);
-  closeBtn->SetInteractable(false);  // or the back key could throw away the spin that the video earns
-  Global::ShowRewardedVideo({this, &TurntableDialog::OnVideoResult}, REWARD_PLACE::AdLuckNum);
-  TrackSpin("LuckyWheel_Click", true).Send();
-}
-
-void TurntableDialog::OnVideoResult(const std::string& result) {
-  if (result == kAdSucceeded) {
+  const auto spin = [this] {
     isAd = true;
-    return LuckDraw();
-  }
-  adBtn->SetInteractable(true);
-  closeBtn->SetInteractable(true);
-  if (result == kAdFailed) Global::CreateTipDialog("Language68");
+    LuckDraw();
+  };
+  // The close button goes off too, or the back key could throw away the spin that the video earns.
+  OfferVideo(REWARD_PLACE::AdLuckNum, {adBtn, closeBtn}, {this, spin});
+  TrackSpin("LuckyWheel_Click", true).Send();
 }
 
 void TurntableDialog::LuckDraw() {

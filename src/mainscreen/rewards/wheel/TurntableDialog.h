@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/animation/ParticleSystem.h"
@@ -26,7 +25,6 @@ class TurntableDialog : public FeatureDialog {
   void RefreshButtons();
   void ClickOrdinary();
   void ClickAd();
-  void OnVideoResult(const std::string& result);
   void LuckDraw();
   void Light(int sector);
   void Finish(int sector);
