@@ -11,6 +11,7 @@
 #include "desktop/SdlAudioDevice.h"
 #include "desktop/SdlInput.h"
 #include "desktop/SdlPointer.h"
+#include "desktop/WallClock.h"
 #include "engine/Application.h"
 #include "engine/render/Renderer.h"
 
@@ -86,13 +87,7 @@ void WindowHost::Handle(const SDL_Event& event, Application& app) {
   }
 }
 
-DateTime WindowHost::Now() const {
-  const double now = UnixTime();
-  const auto wholeSeconds = static_cast<time_t>(now);
-  tm local{};
-  localtime_r(&wholeSeconds, &local);
-  return DateTime().AddSeconds(now + local.tm_gmtoff);
-}
+DateTime WindowHost::Now() const { return WallClockAt(UnixTime()); }
 
 double WindowHost::UnixTime() const {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();

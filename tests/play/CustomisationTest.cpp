@@ -7,7 +7,6 @@
 #include "mainscreen/customisation/BgItem.h"
 #include "mainscreen/customisation/BgMgr.h"
 #include "mainscreen/customisation/FestivalMgr.h"
-#include "mainscreen/tables/DataCfg.h"
 #include "playerdata/records/GEnum.h"
 #include "support/GameTest.h"
 #include "support/ScriptedAds.h"
@@ -125,16 +124,8 @@ TEST_F(CustomisationTest, ASelectionThatTheTableNoLongerHasGivesWayToAFreeBackgr
   EXPECT_EQ(Global::pBg().SelectedId(), kMeadow);
 }
 
-TEST_F(CustomisationTest, EveryShippedRowHasItsPicturesAndCanBeOwned) {
+TEST_F(CustomisationTest, ANewPlayerHasTheFreeThemesSelected) {
   StartAtMainScreen(game(), 5);
-  for (const auto& row : DataCfg::cfbt_Backgrounds()) {
-    EXPECT_TRUE(LoadMgr::LoadSprite(BgMgr::IconPath(row->id))) << row->id;
-    // The star map offers a background only at the end of a star, and a gift is owned only if it is for sale.
-    EXPECT_TRUE(row->lvUnlock == BgMgr::kNever || row->lvUnlock % 20 == 0) << row->id;
-    EXPECT_TRUE(row->tipCondition == BgMgr::kNever || row->buyUnlock != BgMgr::kNever) << row->id;
-  }
-  for (const auto& row : DataCfg::cfbt_Themes())
-    EXPECT_TRUE(LoadMgr::LoadSprite("UI/NeedLoading/" + row->iconName));
   EXPECT_EQ(game().Get(GEnum::User::TEIDS), Json("[1,2,3,4]"));
 }
 

@@ -2,6 +2,7 @@
 #include "desktop/Folders.h"
 #include "framework/registry/Global.h"
 #include "support/GameTest.h"
+#include "support/LoggedEvents.h"
 
 namespace twinpath {
 namespace {
@@ -52,6 +53,12 @@ TEST_F(StartupTest, AllowancesComeBackAtTheFirstStartOfADay) {
   startAt({2026, 3, 5, 8});
   startAt({2026, 3, 5, 9});
   EXPECT_EQ(game().Get("LoginGame3Count"), 4);
+  EXPECT_EQ(std::ranges::count(AttributionEventNames(), "LoginDaily_Three"), 1);
+  for (const char* event : {"Start_Login", "Start_Begin_Game"}) {
+    std::vector<bool> isNew;
+    for (const Json& properties : AnalyticsEvents(event)) isNew.push_back(properties["IsNew"] == true);
+    EXPECT_THAT(isNew, testing::ElementsAre(true, true, false, false, false)) << event;
+  }
 }
 
 TEST_F(StartupTest, AFaultySettingsFileIsRefusedWithItsName) {

@@ -121,17 +121,17 @@ TEST_F(Tasks, WhatTheTablesNoLongerHaveIsDrawnAnew) {
 TEST_F(StarChests, FourComeInOrderAndOnlyTheFirstCannotBeDoubled) {
   Start(5);
   StarChestMgr& chests = Global::pStarChest();
-  StarChest& widget = Build(R"({ "use": "Rewards/StarChest", "at": [0, 500] })").Get<StarChest>();
+  StarChest& widget = game().FindNode("StarChest")->Get<StarChest>();
   for (int id : {1, 2}) {
     const Row<cfbt_StarChest> chest = chests.Get();
     EXPECT_EQ(chest->id, id);
     chests.SetStar(chest->cNum - 1);
     widget.Init();
-    EXPECT_FALSE(game().FindControl("Test"));
+    EXPECT_FALSE(game().FindControl("StarChest"));
 
     chests.SetStar(chest->cNum + 2);
     widget.Init();
-    DoubleTap("Test");
+    DoubleTap("StarChest");
     AwaitDialog(game(), "CurrencyRewardDialog");
     EXPECT_EQ(game().FindControl("DoubleBtn").has_value(), id != 1);
     TakeFromPopup();

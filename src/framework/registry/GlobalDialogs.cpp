@@ -31,10 +31,11 @@ constexpr float kFlightSeconds = 1;
 constexpr float kSecondsBetweenIcons = 0.02f;
 
 template <class Dialog>
-void ShowWhilePaused(std::string_view layout) {
+void ShowWhilePaused() {
   DispatcherMgr::Emit(Events::kPauseGame, true);
-  SceneMgr::AddNode<Dialog>(layout).Show(
-      {WholeRun(), [] { DispatcherMgr::Emit(Events::kPauseGame, false); }});
+  SceneMgr::AddNode<Dialog>(Dialog::kLayout).Show({WholeRun(), [] {
+                                                     DispatcherMgr::Emit(Events::kPauseGame, false);
+                                                   }});
 }
 
 }  // namespace
@@ -55,9 +56,9 @@ TooltipDialog& CreateToolTipDialog(std::string_view msg, std::vector<std::string
 
 void GotGoldAutoDialog(bool b_goStore) {
   if (pTurntable().JudgeFree(pTurntable().GetNum())) {
-    ShowWhilePaused<TurntableDialog>("Prefab/TurntableDialog");
+    ShowWhilePaused<TurntableDialog>();
   } else if (pFreeGold().IsFreeClick()) {
-    ShowWhilePaused<FreeGoldDialog>("Prefab/FreeGoldDialog");
+    ShowWhilePaused<FreeGoldDialog>();
   } else if (b_goStore) {
     StoreDialog::Create("NoGold");
   }

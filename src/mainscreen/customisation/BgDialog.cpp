@@ -9,6 +9,11 @@
 #include "playerdata/analytics/SDKAnalytics.h"
 
 namespace twinpath::ThemeAndBg {
+namespace {
+
+constexpr Vec2 kBoughtIconSize{310, 378};
+
+}  // namespace
 
 void BgDialog::Bind(Fields& fields) {
   DialogBase::Bind(fields);
@@ -51,6 +56,7 @@ void BgDialog::Buy(MButton& button) {
   if (!isCanBuy || Global::pProp().money() < price) return;
   button.SetInteractable(false);
   Global::pProp().Modify(PropID::Money, -price, true, true);
+  icon->GetNode().SetSize(kBoughtIconSize);
   Unlock();
   SDKAnalytics::I().Track("Theme_Unlock").Add("UnlockScene", id).Add("IsNew", Global::bFirstDay()).Send();
 }

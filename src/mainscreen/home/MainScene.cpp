@@ -39,7 +39,7 @@
 namespace twinpath {
 namespace {
 
-// How many levels must be passed for each button to show, or to open.
+// How many levels must be passed for each button to show.
 constexpr int kBottomBarFrom = 5;
 constexpr int kChallengeButtonFrom = 8;
 constexpr int kWheelFrom = 10;
@@ -51,22 +51,36 @@ std::string CountdownText(int seconds) {
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-void GiveBackground(int id) {
-  Global::pBg().Save(id);
-  SceneMgr::AddNode<ThemeAndBg::BgTipDialog>(ThemeAndBg::BgTipDialog::kLayout).Show(id);
+template <class Dialog>
+Dialog& AddDialog() {
+  return SceneMgr::AddNode<Dialog>(Dialog::kLayout);
+}
+
+void GiveBackground(const Row<cfbt_Background>& gift) {
+  if (!gift) return;
+  Global::pBg().Save(gift->id);
+  AddDialog<ThemeAndBg::BgTipDialog>().Show(gift->id);
+}
+
+/// Opens the sign-in if its gift is due. `next` runs when the player is through with it, or else at once.
+void OfferSignIn(const Callback<>& next) {
+  if (!Global::pSignIn().isFirstEnter || !Global::pSignIn().Judge()) return next();
+  SignInDialog& dialog = AddDialog<SignInDialog>();
+  dialog.receivedCallBack = next;
+  dialog.Show(next);
 }
 
 }  // namespace
 
 void MainScene::Bind(Fields& fields) {
   fields.Required("luckTip", luckTip);
-  fields.Required("luckAnim", luckAnim);
   fields.Required("goldTip", goldTip);
   fields.Required("taskTip", taskTip);
   fields.Required("challengeTip", challengeTip);
   fields.Required("bgTip", bgTip);
   fields.Required("challengeIcon", challengeIcon);
   fields.Required("hellChallengeIcon", hellChallengeIcon);
+  fields.Required("luckAnim", luckAnim);
   fields.Required("mask", mask);
   fields.Required("lvTex", lvTex);
   fields.Required("chTimeTex", chTimeTex);
@@ -77,11 +91,11 @@ void MainScene::Bind(Fields& fields) {
   BindClick(fields, "ClickStarMap", this, &MainScene::ClickStarMap);
   BindClick(fields, "ClickChallenge", this, &MainScene::ClickChallenge);
   BindClick(fields, "ClickAmusementPark", this, &MainScene::ClickAmusementPark);
+  BindClick(fields, "ClickStores", this, &MainScene::ClickStores);
   BindClick(fields, "ClickTask", this, &MainScene::ClickTask);
   BindClick(fields, "ClickThemeAndBg", this, &MainScene::ClickThemeAndBg);
   BindClick(fields, "ClickFreeGold", this, &MainScene::ClickFreeGold);
   BindClick(fields, "ClickLuck", this, &MainScene::ClickLuck);
-  BindClick(fields, "ClickStores", this, &MainScene::ClickStores);
   BindClick(fields, "ClickExeAd", this, &MainScene::ClickExeAd);
   BindClick(fields, "ClickHelp", this, &MainScene::ClickHelp);
   BindClick(fields, "ClickSet", this, &MainScene::ClickSet);
@@ -101,6 +115,11 @@ void MainScene::OnUpdate(float) {
   if (App().GetInput().BackPressed() && isInFront) NativeUtils::ins().exit();
 }
 
+void MainScene::OnAppPause(bool paused) {
+  // The countdown stood still in the background, but the clock did not.
+  if (!paused && chTw.IsActive()) StartCountdown();
+}
+
 void MainScene::SetUp() {
   AdManagerProxy::I().bannerHide();
   mask->SetActive(true);
@@ -108,16 +127,17 @@ void MainScene::SetUp() {
   Global::pLevel().SetnCurLv(Storage::MaxLevel());
 
   ShowProgress();
-  ShowDailyRewards();
-  bgTip->SetActive(Global::pBg().Tip());
-  ShowChallenge();
+  ShowWheel();
+  ShowFreeGold();
+  ShowTaskMark();
+  ShowBackgroundMark();
+  ShowChallengeMarks();
+  StartCountdown();
   ShowButtons();
+
   pTutorialsCtrl->SetKey(SceneMgr::GetData(), true).Play();
-  if (pTutorialsCtrl->IsPlay()) {
-    mask->SetActive(false);
-  } else {
-    PlayIntro();
-  }
+  mask->SetActive(false);
+  if (!pTutorialsCtrl->IsPlay()) PlayIntro();
   DB::User().D().UpdateGameTotalTime();
 }
 
@@ -128,39 +148,40 @@ void MainScene::ShowProgress() {
   starNameTex->GetNode().Parent()->SetActive(!star.empty());
 }
 
-void MainScene::ShowChallenge() {
+void MainScene::ShowWheel() {
+  const bool canSpin = Global::pTurntable().GetNum() > 0;
+  GetNode().Child("LeftCenter/LuckBtn").SetActive(canSpin && Storage::MaxLevel() >= kWheelFrom);
+  luckTip->SetActive(canSpin);
+  CallForAttention(*luckAnim, canSpin);
+}
+
+void MainScene::ShowFreeGold() {
+  const bool hasGold = Global::pFreeGold().IsClick();
+  GetNode().Child("RightCenter/FreeGoldBtn").SetActive(hasGold && Storage::MaxLevel() >= kFreeGoldFrom);
+  goldTip->SetActive(hasGold);
+}
+
+void MainScene::ShowTaskMark() { taskTip->SetActive(Global::pTask().IsCanReceive()); }
+
+void MainScene::ShowBackgroundMark() { bgTip->SetActive(Global::pBg().Tip()); }
+
+void MainScene::ShowChallengeMarks() {
   const Challenge::ChallengeMgr& challenge = Global::pChallenge();
   challengeIcon->SetActive(!challenge.IsHellMode());
   hellChallengeIcon->SetActive(challenge.IsHellMode());
   challengeTip->SetActive(!challenge.IsReceived());
+}
 
-  const int seconds = challenge.GetTimeRemaining();
+void MainScene::StartCountdown() {
+  const int seconds = Global::pChallenge().GetTimeRemaining();
   const Callback<int> show{this, [this](int left) { chTimeTex->SetText(CountdownText(left)); }};
   show(seconds);
   chTw.Kill();
   chTw = TweenMgr::NumberTo(seconds, seconds, 0, show).SetEase(Ease::Linear).OnComplete(this, [this] {
     Global::pChallenge().Reset();
-    ShowChallenge();
+    ShowChallengeMarks();
+    StartCountdown();
   });
-}
-
-void MainScene::OnAppPause(bool paused) {
-  // The countdown stood still in the background, but the clock did not.
-  if (!paused && chTw.IsActive()) ShowChallenge();
-}
-
-void MainScene::ShowDailyRewards() {
-  const int passed = Storage::MaxLevel();
-  const bool canSpin = Global::pTurntable().GetNum() > 0;
-  GetNode().Child("LeftCenter/LuckBtn").SetActive(canSpin && passed >= kWheelFrom);
-  luckTip->SetActive(canSpin);
-  CallForAttention(*luckAnim, canSpin);
-
-  const bool hasGold = Global::pFreeGold().IsClick();
-  GetNode().Child("RightCenter/FreeGoldBtn").SetActive(hasGold && passed >= kFreeGoldFrom);
-  goldTip->SetActive(hasGold);
-
-  taskTip->SetActive(Global::pTask().IsCanReceive());
 }
 
 void MainScene::ShowButtons() {
@@ -175,22 +196,12 @@ void MainScene::ShowButtons() {
 void MainScene::_showExeAdBtn() { GetNode().Child("ExeAdBtn").SetActive(Global::pStores().IsExeAdOffered()); }
 
 void MainScene::PlayIntro() {
-  mask->SetActive(false);
   if (Storage::MaxLevel() > 0) {
-    const auto giveGift = [gift = Global::pBg().IsSettlementTip()] {
-      if (gift) GiveBackground(gift->id);
-    };
-    OfferSignIn({this, giveGift});
+    // The festival's gift is chosen now: it is due only until the flags are cleared.
+    OfferSignIn({this, [gift = Global::pBg().IsSettlementTip()] { GiveBackground(gift); }});
   }
   Global::pBg().isFirstEnter = false;
   Global::pSignIn().isFirstEnter = false;
-}
-
-void MainScene::OfferSignIn(Callback<> next) {
-  if (!Global::pSignIn().isFirstEnter || !Global::pSignIn().Judge()) return next();
-  auto& dialog = SceneMgr::AddNode<SignInDialog>("Prefab/SignInDialog");
-  dialog.receivedCallBack = next;
-  dialog.Show(next);
 }
 
 void MainScene::ClickLv(MButton& button) {
@@ -218,28 +229,21 @@ void MainScene::ClickAmusementPark(MButton& button) {
   SceneMgr::LoadScene("AmusementParkScene");
 }
 
-void MainScene::ClickTask() {
-  SceneMgr::AddNode<ExternalTask::TaskDialog>("Prefab/TaskDialog").Show({this, &MainScene::ShowDailyRewards});
-}
+void MainScene::ClickStores() { StoreDialog::Create("Icon"); }
+
+void MainScene::ClickTask() { AddDialog<ExternalTask::TaskDialog>().Show({this, &MainScene::ShowTaskMark}); }
 
 void MainScene::ClickThemeAndBg() {
-  using ThemeAndBg::ThemeAndBgDialog;
   const auto clearMark = [this] {
     Global::pBg().SetTip(false);
-    bgTip->SetActive(false);
+    ShowBackgroundMark();
   };
-  SceneMgr::AddNode<ThemeAndBgDialog>(ThemeAndBgDialog::kLayout).Show(/*canJump=*/true, {this, clearMark});
+  AddDialog<ThemeAndBg::ThemeAndBgDialog>().Show(/*canJump=*/true, {this, clearMark});
 }
 
-void MainScene::ClickFreeGold() {
-  SceneMgr::AddNode<FreeGoldDialog>("Prefab/FreeGoldDialog").Show({this, &MainScene::ShowDailyRewards});
-}
+void MainScene::ClickFreeGold() { AddDialog<FreeGoldDialog>().Show({this, &MainScene::ShowFreeGold}); }
 
-void MainScene::ClickLuck() {
-  SceneMgr::AddNode<TurntableDialog>("Prefab/TurntableDialog").Show({this, &MainScene::ShowDailyRewards});
-}
-
-void MainScene::ClickStores() { StoreDialog::Create("Icon"); }
+void MainScene::ClickLuck() { AddDialog<TurntableDialog>().Show({this, &MainScene::ShowWheel}); }
 
 void MainScene::ClickExeAd() { SceneMgr::AddNode("Prefab/RemoveAdvDialog"); }
 

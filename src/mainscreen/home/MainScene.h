@@ -24,17 +24,21 @@ class MainScene : public Component {
  private:
   /// Also runs again whenever the player's data has been replaced.
   void SetUp();
+  /// The next level and its star.
   void ShowProgress();
-  /// The challenge button's icon, mark and countdown, at whose end a new period begins.
-  void ShowChallenge();
+  // The wheel and free gold leave the screen when they have nothing more to give today.
+  void ShowWheel();
+  void ShowFreeGold();
+  void ShowTaskMark();
+  void ShowBackgroundMark();
+  void ShowChallengeMarks();
+  /// Counts down to the challenge's next period, begins that, and starts over.
+  void StartCountdown();
+  /// The other buttons that come with the player's progress.
   void ShowButtons();
-  /// The wheel and free gold leave the screen when they have nothing more to give today.
-  void ShowDailyRewards();
   void _showExeAdBtn();
-  /// Greets the player on the first visit after a launch.
+  /// Greets the player on the first visit after a launch: the sign-in, and then a festival's gift.
   void PlayIntro();
-  /// Opens the sign-in if a gift is due, and then goes on with `next`.
-  void OfferSignIn(Callback<> next);
 
   // To other screens
   void ClickLv(MButton& button);
@@ -43,11 +47,11 @@ class MainScene : public Component {
   void ClickAmusementPark(MButton& button);
 
   // To dialogs
+  void ClickStores();
   void ClickTask();
   void ClickThemeAndBg();
   void ClickFreeGold();
   void ClickLuck();
-  void ClickStores();
   void ClickExeAd();
   void ClickHelp();
   void ClickSet();
@@ -60,8 +64,9 @@ class MainScene : public Component {
   /// Blocks input until the screen has set itself up.
   Ref<Node> mask;
   Ref<Text> lvTex, chTimeTex, starNameTex;
-  Tween chTw;
   Ref<TutorialsControl> pTutorialsCtrl;
+  /// The challenge's countdown.
+  Tween chTw;
 };
 
 }  // namespace twinpath

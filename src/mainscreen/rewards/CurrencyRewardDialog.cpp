@@ -155,6 +155,7 @@ void CurrencyRewardDialog::GrantAgain() {
 }
 
 void CurrencyRewardDialog::_close() {
+  for (const Ref<RewardItem>& item : items) item->FlyCoins();
   // After a purchase the store still covers the board, and the clock must not run behind it.
   if (IsInLinkGame() && !StoreDialog::IsOpen()) DispatcherMgr::Emit(Events::kPauseGame, false);
   Close(closeCallback);

@@ -14,12 +14,15 @@ void ShowPropIcon(Image& icon, PropID kind);
 class RewardItem : public Component {
  public:
   void Init(PropID kind, int count);
+  /// If the cell shows gold, coins fly from it to the topmost gold counter. They are only a show.
+  void FlyCoins() const;
 
   void Bind(Fields& fields) override;
 
  private:
   Ref<Image> icon;
   Ref<Text> valueTex;
+  bool isGold_ = false;
 };
 
 }  // namespace twinpath

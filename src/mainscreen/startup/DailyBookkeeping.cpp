@@ -32,12 +32,14 @@ void BeginLoginDay(DateTime now, DateTime endOfFirstDay) {
   SDKAttribution::I().LoginDaily_Firstday(now.DaysSince(endOfFirstDay) + 1);
   SDKAnalytics::I().Track("").Add("PlayDays", 1).UserAdd();
 
+  // The magic stick's videos are given once, and never come back.
   constexpr int kFull = DBStruct::Other::kAdAllowance;
   Book(Other().wadTheme, kFull, "wadTheme", GEnum::Other::WatchAdvTheme);
   Book(Other().wadHint, kFull, "wadHint", GEnum::Other::WatchAdvHint);
   Book(Other().wadRefresh, kFull, "wadRefresh", GEnum::Other::WatchAdvRefresh);
-  Global::pParkMgr().RestartTicketsCount();
+
   Global::SetLoginInterstitial(true);
+  Global::pParkMgr().RestartTicketsCount();
   RankingMgr::I().mgrStar.bUpdate = true;
 }
 

@@ -22,14 +22,19 @@ class LoadingScene : public Component {
  private:
   using Action = std::function<void()>;
 
+  /// Loading the tables, which the save needs.
   void AddStartActions();
+  /// Starting the managers, which need the save.
   void AddEndActions();
+  // Each of these three adds a step to the bar: with a start action, with an end action, or for a download.
   void AddProgressMaxS(Action action);
   void AddProgressMaxE(Action action);
   void AddProgressMax() { ++fMax; }
+  /// One more step is done.
   void AddProgressCur();
   void ShowProgress(float share);
   void InitFirebaseCheck();
+  /// Everything that follows the patch check, one step after the other.
   Routine RunFuncs();
 
   Downloaded::UpdateVersion pUVersion;

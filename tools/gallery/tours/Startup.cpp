@@ -28,6 +28,7 @@ TOUR(Startup) {
 TOUR(Home) {
   Driver& game = tour.Game();
   game.Set("Prop_Money", 1250);
+  game.Set("StarChest_Star_Num", 4);
   StartAtMainScreen(game, 14);
   game.Tap("ParkBtn");
   tour.Picture("TipDialog");

@@ -10,6 +10,8 @@ namespace twinpath {
 /// Pays gold for one video, and opens a chest after the day's last.
 class FreeGoldDialog : public FeatureDialog {
  public:
+  static constexpr std::string_view kLayout = "Prefab/FreeGoldDialog";
+
   void Show(Callback<> onClose);
 
   void Bind(Fields& fields) override;

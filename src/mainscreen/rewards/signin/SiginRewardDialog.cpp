@@ -48,6 +48,7 @@ void SiginRewardDialog::Take() {
   receiveBtn->SetInteractable(false);
   adBtn->SetInteractable(false);
   for (size_t i = 0; i < rews.size(); ++i) Global::pProp().ModifyShow(rews[i].id, iNums.at(i), rews[i].count);
+  for (const Ref<RewardItem>& item : items) item->FlyCoins();
   Close(cback);
 }
 

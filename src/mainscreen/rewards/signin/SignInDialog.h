@@ -10,6 +10,8 @@ namespace twinpath {
 /// The seven days of the sign-in, and the button that takes today's gift.
 class SignInDialog : public FeatureDialog {
  public:
+  static constexpr std::string_view kLayout = "Prefab/SignInDialog";
+
   /// Runs after the dialog that shows the taken gift.
   Callback<> receivedCallBack;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/events/DispatcherMgr.h"
 #include "framework/registry/Global.h"
 #include "mainscreen/rewards/Attention.h"
 #include "mainscreen/rewards/starchest/StarChestMgr.h"
@@ -14,6 +15,12 @@ void StarChest::Bind(Fields& fields) {
   fields.Required("bar", bar);
   fields.Required("anim", anim);
   fields.Required("tip", tip);
+}
+
+void StarChest::OnCreate() {
+  receiveBtn->onClick.Add(this, &StarChest::ReceiveReward);
+  DispatcherMgr::On(Events::kUpdateUserData, this, &StarChest::Init);
+  Init();
 }
 
 void StarChest::Init() {

@@ -9,7 +9,8 @@
 
 namespace twinpath {
 
-/// A small button that shows how full the star chest is, and opens a full one.
+/// Shows on the main screen how full the star chest is. It opens one that was left full, as happens when the
+/// game is closed before the win dialog has paid it.
 class StarChest : public Component {
  public:
   void Init();
@@ -18,7 +19,7 @@ class StarChest : public Component {
   void Bind(Fields& fields) override;
 
  protected:
-  void OnCreate() override { receiveBtn->onClick.Add(this, &StarChest::ReceiveReward); }
+  void OnCreate() override;
 
  private:
   Ref<MButton> receiveBtn;

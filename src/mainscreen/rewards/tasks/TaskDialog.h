@@ -10,6 +10,8 @@ namespace twinpath::ExternalTask {
 /// The list of the running tasks.
 class TaskDialog : public FeatureDialog {
  public:
+  static constexpr std::string_view kLayout = "Prefab/TaskDialog";
+
   void Show(Callback<> onClosed);
 
   void Bind(Fields& fields) override;

@@ -13,6 +13,8 @@ namespace twinpath {
 /// The lucky wheel. A spin is used up and paid in the same frame, when the wheel stops.
 class TurntableDialog : public FeatureDialog {
  public:
+  static constexpr std::string_view kLayout = "Prefab/TurntableDialog";
+
   void Show(Callback<> onClose);
 
   void Bind(Fields& fields) override;

@@ -1,0 +1,91 @@
+#include "framework/dialogs/SceneMgr.h"
+#include "framework/events/DispatcherMgr.h"
+#include "linkgame/challenge/ChallengeMgr.h"
+#include "mainscreen/rewards/Payout.h"
+#include "playerdata/records/GEnum.h"
+#include "playerdata/records/Storage.h"
+#include "support/RewardsTest.h"
+
+namespace twinpath {
+namespace {
+
+class MainScreen : public RewardsTest {
+ protected:
+  void SetPassed(int levels) {
+    Storage::SetMaxLevel(levels);
+    DispatcherMgr::Emit(Events::kUpdateUserData);
+  }
+
+  bool Shows(std::string_view node) { return game().FindNode(node) != nullptr; }
+};
+
+TEST_F(MainScreen, ButtonsComeWithThePlayersProgress) {
+  Start(0);
+  const std::pair<const char*, int> arrivals[] = {
+      {"BottomBg", 5}, {"ChallengeBtn", 8}, {"LuckBtn", 10}, {"ExeAdBtn", 12}, {"FreeGoldBtn", 15}};
+  for (const auto& [button, levels] : arrivals) {
+    SetPassed(levels - 1);
+    EXPECT_FALSE(Shows(button)) << button;
+    SetPassed(levels);
+    EXPECT_TRUE(Shows(button)) << button;
+  }
+}
+
+TEST_F(MainScreen, TheParkAndTheChallengeSayWhenTheyOpen) {
+  const auto expectLocked = [&](std::string_view button, std::string_view level) {
+    Open(button, "TipDialog");
+    EXPECT_TRUE(IsTextVisible(level)) << button;
+    game().Tap("Yes");
+    AwaitClosed(game(), "TipDialog");
+  };
+  Start(15);
+  EXPECT_TRUE(Shows("NoClick"));
+  expectLocked("ParkBtn", "level 16");
+  expectLocked("ChallengeBtn", "level 26");
+
+  SetPassed(26);
+  EXPECT_FALSE(Shows("NoClick"));
+  expectLocked("ChallengeBtn", "level 26");  // until the win dialog has unlocked it
+  game().Tap("ParkBtn");
+  AwaitScreen(game(), "AmusementParkScene");
+}
+
+TEST_F(MainScreen, MarksShowWhatWaitsAndGoWhenItHasBeenSeenTo) {
+  game().Set(GEnum::User::BGTIP, true);
+  game().Set("NewTask_Lv", 99);
+  Start(26);
+  for (const char* mark :
+       {"LuckBtn/Mark", "FreeGoldBtn/Mark", "ChallengeBtn/Mark", "TaskBtn/Mark", "ThemeBtn/Mark"})
+    EXPECT_TRUE(Shows(mark)) << mark;
+
+  Open("ThemeBtn", "ThemeAndBgDialog");
+  game().Back();
+  AwaitClosed(game(), "ThemeAndBgDialog");
+  EXPECT_FALSE(Shows("ThemeBtn/Mark"));
+  EXPECT_THAT(OpenDialogs(), testing::IsEmpty()) << "the back key was the dialog's alone";
+
+  Relaunch();
+  EXPECT_FALSE(Shows("ThemeBtn/Mark"));
+}
+
+TEST_F(MainScreen, TheCountdownCountsDaysAsHoursAndCatchesUpAfterThePause) {
+  Start(8);
+  game().Background();
+  game().SetClock(Global::pChallenge().RefreshTime().AddSeconds(-90'061));
+  game().Foreground();
+  EXPECT_TRUE(IsTextVisible("25:01:01"));
+}
+
+TEST_F(MainScreen, CoinsFlyFromAPopupToTheCounter) {
+  Start(5);
+  const auto flying = [] { return SceneMgr::tfTopRoot().ChildCount(); };
+  const int atRest = flying();
+  Payout::InPopup(ParseRewards("0|150"), REWARD_PLACE::None, {});
+  TakeFromPopup();
+  EXPECT_GT(flying(), atRest);
+  EXPECT_TRUE(game().WaitUntil([&] { return flying() == atRest; }));
+  EXPECT_EQ(Gained(), Worth("0|150"));
+}
+
+}  // namespace
+}  // namespace twinpath
