@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/InputField.h"
@@ -153,9 +154,11 @@ TEST_F(IdentityTest, AMinorIsStoppedAtEachDaysLimit) {
 TEST_F(IdentityTest, APlainRecordIsSealedAndADamagedOneAsksAgain) {
   LaunchMinor(DateTime(2026, 3, 4, 12), 63, 10);
   EXPECT_EQ(DBIdentity::I().data().identityCard, kMinor);
-  EXPECT_THAT(Stored().Dump(), Not(HasSubstr(kMinor)));
 
   game().Restart();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+    EXPECT_THAT(ReadWholeFile(file).value_or(""), Not(HasSubstr(kMinor))) << file;
+  }
   game().Set(DBIdentity::KEY, R"({"isVerify": true, "realName": )");
   EXPECT_NO_THROW(OpenForm());
 }

@@ -146,6 +146,8 @@ void SaveFile::Connect() {
   SetCheckpointOnClose(database_, false);
   // The exclusive lock spares the shared-memory file, so the save opens on a full disk too.
   sqlite::Execute(database_, "PRAGMA locking_mode = EXCLUSIVE");
+  // A value that has been replaced by its sealed form must not linger in a free page.
+  sqlite::Execute(database_, "PRAGMA secure_delete = ON");
 }
 
 void SaveFile::Verify() {

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kSuccessCode = 0;
 constexpr int kBelongTogether = 1;
+/// The player waits behind an overlay, so a reply that only trickles in must not hold them for ever.
+constexpr double kTimeoutSeconds = 30;
 
 struct IdentityRecieveData_child {
   int result = 0;
@@ -84,6 +86,7 @@ void Post(const std::string& action, const Json& body, const HttpReply& onReply)
       {"Content-Type", "application/json"}, {"platformServerId", "identity"}, {"action", action}};
   call.request.body = body.Dump();
   call.request.maxBytes = HttpCall::kShortReplyBytes;
+  call.request.timeout = kTimeoutSeconds;
   call.Send();
 }
 
