@@ -4,6 +4,7 @@
 namespace twinpath {
 
 TOUR(SignIn) {
+  tour.options.host.settings.Set("rewardedAds", false);
   Driver& game = tour.Game();
   game.Set("MaxLevel", 7);
   game.Set("SignIn_Day", 3);
@@ -12,6 +13,9 @@ TOUR(SignIn) {
   tour.Picture("SignInDialog");
   game.Tap("Claim");
   tour.Picture("SiginRewardDialog", 1);
+  game.Tap("Double");
+  game.Tap("Yes");
+  tour.Picture("SiginRewardDialog-NoVideo");
 }
 
 TOUR(Wheel) {

@@ -40,6 +40,13 @@ TOUR(StarMap) {
   }
 }
 
+TOUR(StarMapTutorial) {
+  Driver& game = tour.Game();
+  SceneMgr::SetData("StarMapTeacher");
+  StartWithMixedResults(game, 20);
+  tour.Picture("MainScene-StarMapTutorial", 1.5f);
+}
+
 TOUR(Rankings) {
   Driver& game = tour.Game();
   game.Set("User_LocalName", "Robin");

@@ -32,7 +32,7 @@ TOUR(Store) {
   game.Tap("PurchaseConfirm");
   tour.Picture("CurrencyRewardDialog-Bundle", 2);
   game.Tap("ReceiveBtn");
-  tour.Picture("StoreDialog-NoAds");
+  tour.Picture("StoreDialog-NoAds", 1.5f);
 }
 
 TOUR(RewardPopups) {

@@ -40,7 +40,7 @@ void FreeGoldDialog::Bind(Fields& fields) {
 
 void FreeGoldDialog::OnCreate() {
   FeatureDialog::OnCreate();
-  adBtn->onClick.Add(this, &FreeGoldDialog::AskForVideo);
+  adBtn->onClick.Add(this, &FreeGoldDialog::_ad);
 }
 
 void FreeGoldDialog::Show(Callback<> onClose) {
@@ -56,11 +56,11 @@ void FreeGoldDialog::Show(Callback<> onClose) {
   ShowCount(watched);
   bar->SetFillAmount(Share(watched));
 
-  Open({this, [this, watched] { OfferChest(watched); }});
+  Open({this, [this, watched] { _chest(watched); }});
   SDKAttribution::I().TrackOne("Function_In_FreeGold");
 }
 
-void FreeGoldDialog::AskForVideo() {
+void FreeGoldDialog::_ad() {
   OfferVideo(REWARD_PLACE::AdGiveCoin, {adBtn, closeBtn}, {this, &FreeGoldDialog::PayVideo});
 }
 
@@ -72,14 +72,14 @@ void FreeGoldDialog::PayVideo() {
   AudioMgr::I().PlaySound("getRew");
 
   const auto onLanded = [this, watched] {
-    if (!OfferChest(watched)) ClickClose();
+    if (!_chest(watched)) ClickClose();
   };
   Payout::ByFlight(ParseReward(RewardText(watched - 1)), GetNode().Child("Bg/Icon"), *tfGold,
                    {this, onLanded});
   SDKAttribution::I().TrackOne("Function_Finish_FreeGold");
 }
 
-bool FreeGoldDialog::OfferChest(int watched) {
+bool FreeGoldDialog::_chest(int watched) {
   if (watched < kVideos || Global::pFreeGold().Chest()) return false;
   Global::pFreeGold().SetChest(true);
   // The caller hears of the closing only after the popup, or a paused level would run on behind it.

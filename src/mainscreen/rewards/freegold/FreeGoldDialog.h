@@ -20,10 +20,11 @@ class FreeGoldDialog : public FeatureDialog {
   void OnCreate() override;
 
  private:
-  void AskForVideo();
+  /// Asks for the video.
+  void _ad();
   void PayVideo();
   /// Closes the dialog for the chest's popup; false when no chest is due.
-  bool OfferChest(int watched);
+  bool _chest(int watched);
   void ShowCount(int watched);
 
   Ref<MButton> adBtn;

@@ -18,7 +18,7 @@ void SignInDialog::Bind(Fields& fields) {
 
 void SignInDialog::OnCreate() {
   FeatureDialog::OnCreate();
-  ordinaryBtn->onClick.Add(this, &SignInDialog::Receive);
+  ordinaryBtn->onClick.Add(this, &SignInDialog::_ordinary);
 }
 
 void SignInDialog::Show(Callback<> onClose) {
@@ -35,7 +35,7 @@ void SignInDialog::Show(Callback<> onClose) {
   SDKAttribution::I().TrackOne("Function_In_Daily");
 }
 
-void SignInDialog::Receive() {
+void SignInDialog::_receive() {
   ordinaryBtn->SetInteractable(false);
   const SignInItem& today = *items.at(day);
   Global::pSignIn().Receive();

@@ -24,7 +24,8 @@ class SignInDialog : public FeatureDialog {
   void OnCreate() override;
 
  private:
-  void Receive();
+  void _ordinary() { _receive(); }
+  void _receive();
 
   Ref<MButton> ordinaryBtn;
   std::vector<Ref<SignInItem>> items;

@@ -20,7 +20,7 @@ DBStruct::User& User() { return DB::User().D(); }
 
 Row<cfbt_StarChest> StarChestMgr::Get() {
   const Row<cfbt_StarChest> current = FindById(DataCfg::cfbt_StarChests(), User().scid);
-  return current ? current : ChooseNext();
+  return current ? current : _randomCfg();
 }
 
 int StarChestMgr::Star() const { return User().scStar; }
@@ -41,10 +41,10 @@ void StarChestMgr::OpenRewardDialog(Row<cfbt_StarChest> row, Callback<> onClose)
 
 Row<cfbt_StarChest> StarChestMgr::Receive() {
   SetStar(0);
-  return ChooseNext();
+  return _randomCfg();
 }
 
-Row<cfbt_StarChest> StarChestMgr::ChooseNext() {
+Row<cfbt_StarChest> StarChestMgr::_randomCfg() {
   const Table<cfbt_StarChest>& chests = DataCfg::cfbt_StarChests();
   // Ids count from 1, so a chest's id is the position of the one after it.
   int position = std::max(User().scid, 0);

@@ -22,7 +22,8 @@ class StarChestMgr : public Object {
   Row<cfbt_StarChest> Receive();
 
  private:
-  Row<cfbt_StarChest> ChooseNext();
+  /// Makes the next chest the current one.
+  Row<cfbt_StarChest> _randomCfg();
 };
 
 }  // namespace twinpath

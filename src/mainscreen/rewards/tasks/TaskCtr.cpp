@@ -28,7 +28,7 @@ void TaskCtr::Bind(Fields& fields) {
 bool TaskCtr::Init() {
   infos = DB::Task().D().infos;
   cfgs = Global::pTask().Get();
-  return Refresh();
+  return _refresh();
 }
 
 int TaskCtr::ProgressOf(int task) const {
@@ -37,7 +37,7 @@ int TaskCtr::ProgressOf(int task) const {
   return std::min(tasks.GetTaskValue(type) + tasks.GetTemVale(type), cfgs.at(task)->condition);
 }
 
-bool TaskCtr::Refresh() {
+bool TaskCtr::_refresh() {
   const auto ratio = [this](int task) {
     return static_cast<double>(ProgressOf(task)) / cfgs[task]->condition;
   };
@@ -66,7 +66,7 @@ void TaskCtr::Settle(Callback<bool> cback) {
   AudioMgr::I().PlaySound("getRew");
   ReportTaskReward(task);
   const auto afterPopup = [this, cback] {
-    Refresh();
+    _refresh();
     cback(true);
   };
   Global::pTask().Receive(infos[index], task, {this, afterPopup}, REWARD_PLACE::AdTaskDouble);

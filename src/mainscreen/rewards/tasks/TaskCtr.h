@@ -20,7 +20,8 @@ class TaskCtr : public Component {
   void Bind(Fields& fields) override;
 
  private:
-  bool Refresh();
+  /// Chooses the task and draws it; true when it is complete.
+  bool _refresh();
   void Settle(Callback<bool> cback);
   /// Of one running task, with this level's share and no further than its target.
   int ProgressOf(int task) const;

@@ -20,22 +20,22 @@ void TaskItem::Bind(Fields& fields) {
 void TaskItem::Init(Row<cfbt_Task> row, const TInfo& task) {
   cfg = std::move(row);
   info = task;
-  Draw();
+  _set();
 }
 
-void TaskItem::Draw() {
+void TaskItem::_set() {
   TaskView{*icon, *desc, *bar, *progressValue, *rewIcon, *rewValue}.Show(*cfg);
   isCanClick = Global::pTask().GetTaskValue(info.type) >= cfg->condition;
   receiveBtn->SetInteractable(isCanClick);
 }
 
-void TaskItem::Receive() {
+void TaskItem::_receive() {
   if (!std::exchange(isCanClick, false)) return;
   ReportTaskReward(*cfg);
   SDKAttribution::I().TrackOne("Function_Finish_Task");
   stopCloseCallback(true);
   const auto afterPopup = [this] {
-    Draw();
+    _set();
     stopCloseCallback(false);
   };
   Global::pTask().Receive(info, *cfg, {this, afterPopup}, REWARD_PLACE::AdTaskDouble);

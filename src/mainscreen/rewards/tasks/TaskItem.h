@@ -20,11 +20,12 @@ class TaskItem : public Component {
   void Bind(Fields& fields) override;
 
  protected:
-  void OnCreate() override { receiveBtn->onClick.Add(this, &TaskItem::Receive); }
+  void OnCreate() override { receiveBtn->onClick.Add(this, &TaskItem::_receive); }
 
  private:
-  void Draw();
-  void Receive();
+  /// Draws the row.
+  void _set();
+  void _receive();
 
   Ref<MButton> receiveBtn;
   Ref<Image> icon, bar, rewIcon;

@@ -27,7 +27,8 @@ TInfo* Running(TaskType type) {
   return task == Record().infos.end() ? nullptr : &*task;
 }
 
-void TakeNextRow(TInfo& task) {
+/// Gives `task` the next row of its chain.
+void OrderCfg_(TInfo& task) {
   const Table<cfbt_Task> chain = ChainOf(task.type);
   const int inOrder = std::ssize(chain) - kRepeatingRows;
   const int position = task.index < inOrder ? task.index++ : inOrder + MMath::Random(kRepeatingRows);
@@ -41,10 +42,10 @@ void TaskMgr::Init() {
   for (TaskType type : MembersOf<TaskType>()) {
     TInfo* task = Running(type);
     if (task && FindById(ChainOf(type), task->id)) continue;
-    TakeNextRow(task ? *task : Record().infos.emplace_back(TInfo{.type = type}));
+    OrderCfg_(task ? *task : Record().infos.emplace_back(TInfo{.type = type}));
     changed = true;
   }
-  if (changed) Save(false);
+  if (changed) _save(false);
 }
 
 void TaskMgr::ModifyTaskTemValue(TaskType type, int value, bool isDirect) {
@@ -91,11 +92,11 @@ void TaskMgr::Receive(const TInfo& info, const cfbt_Task& cfg, Callback<> cback,
   Check(task != nullptr, "only a running task can be received");
   ModifyTaskValue(task->type, 0, true);
   Payout::InPopup({ParseReward(cfg.rew)}, place, std::move(cback));
-  TakeNextRow(*task);
-  Save(true);
+  OrderCfg_(*task);
+  _save(true);
 }
 
-void TaskMgr::Save(bool complete) {
+void TaskMgr::_save(bool complete) {
   DB::Task().Add_("infos", Record().infos, GEnum::Task::TASKINFO);
   if (complete) DB::Task().Add_("detail.sumCompleteNum", ++Record().detail.sumCompleteNum);
   DB::Task().Send();

@@ -36,7 +36,7 @@ class TaskMgr : public Object {
   void Receive(const TInfo& info, const cfbt_Task& cfg, Callback<> cback, REWARD_PLACE place);
 
  private:
-  void Save(bool complete);
+  void _save(bool complete);
 };
 
 }  // namespace twinpath::ExternalTask

@@ -27,35 +27,35 @@ void Turntable::Bind(Fields& fields) {
 void Turntable::StartRotate(int sectorId) {
   areaId = sectorId;
   const int target = kFullTurn / areaNum * (areaId - 1) + MMath::Random(-kScatter, kScatter);
-  endAngle_ = -(target % kFullTurn) - areaNum * kFullTurn;
-  time_ = 0;
-  state_ = State::Accelerating;
+  _endAngle = -(target % kFullTurn) - areaNum * kFullTurn;
+  _time = 0;
+  _curState = State::Accelerating;
 }
 
 void Turntable::OnUpdate(float seconds) {
-  if (state_ == State::Idle) return;
-  time_ += seconds;
-  state_ == State::Accelerating ? Accelerate(seconds) : RunOut(seconds);
+  if (_curState == State::Idle) return;
+  _time += seconds;
+  _curState == State::Accelerating ? Accelerate(seconds) : RunOut(seconds);
 }
 
 void Turntable::Accelerate(float seconds) {
-  const float step = std::min(time_ / AcceleateTime, 1.f) * velocity * seconds;
-  angle_ = std::fmod(angle_ - step, static_cast<float>(kFullTurn));
+  const float step = std::min(_time / AcceleateTime, 1.f) * velocity * seconds;
+  _tmpAngle = std::fmod(_tmpAngle - step, static_cast<float>(kFullTurn));
   ShowAngle();
-  if (time_ > minTime) state_ = State::Stopping;
+  if (_time > minTime) _curState = State::Stopping;
 }
 
 void Turntable::RunOut(float seconds) {
-  angle_ = std::lerp(angle_, endAngle_, std::min(seconds, 1.f));
+  _tmpAngle = std::lerp(_tmpAngle, _endAngle, std::min(seconds, 1.f));
   ShowAngle();
-  if (std::abs(angle_ - endAngle_) > kRestsWithinDegrees) return;
-  state_ = State::Idle;
+  if (std::abs(_tmpAngle - _endAngle) > kRestsWithinDegrees) return;
+  _curState = State::Idle;
   finishCallback(areaId - 1);
 }
 
 void Turntable::ShowAngle() {
-  node->SetRotation(angle_);
-  areaCallback(static_cast<int>(std::lround(-angle_ * areaNum / kFullTurn)) % areaNum);
+  node->SetRotation(_tmpAngle);
+  areaCallback(static_cast<int>(std::lround(-_tmpAngle * areaNum / kFullTurn)) % areaNum);
 }
 
 }  // namespace twinpath

@@ -37,10 +37,10 @@ class Turntable : public Component {
   int areaNum = 8;
 
   int areaId = 0;
-  State state_ = State::Idle;
-  float time_ = 0;
+  State _curState = State::Idle;
+  float _time = 0;
   /// Anticlockwise, so both are negative.
-  float angle_ = 0, endAngle_ = 0;
+  float _tmpAngle = 0, _endAngle = 0;
 };
 
 }  // namespace twinpath

@@ -54,12 +54,12 @@ void TurntableDialog::Show(Callback<> onClose) {
     items[i]->GetNode().SetActive(i < cfgs.size());
     if (i < cfgs.size()) items[i]->Init(*cfgs[i]);
   }
-  RefreshButtons();
+  _refresh();
   Open();
   SDKAttribution::I().TrackOne("Function_In_LuckDraw");
 }
 
-void TurntableDialog::RefreshButtons() {
+void TurntableDialog::_refresh() {
   const int spins = Global::pTurntable().GetNum();
   const bool free = Global::pTurntable().JudgeFree(spins);
   closeBtn->SetInteractable(true);
@@ -72,21 +72,21 @@ void TurntableDialog::RefreshButtons() {
 void TurntableDialog::ClickOrdinary() {
   ordinaryBtn->SetInteractable(false);
   isAd = false;
-  LuckDraw();
+  _luckDraw();
   TrackSpin("LuckyWheel_Click", false).Send();
 }
 
 void TurntableDialog::ClickAd() {
   const auto spin = [this] {
     isAd = true;
-    LuckDraw();
+    _luckDraw();
   };
   // The close button goes off too, or the back key could throw away the spin that the video earns.
   OfferVideo(REWARD_PLACE::AdLuckNum, {adBtn, closeBtn}, {this, spin});
   TrackSpin("LuckyWheel_Click", true).Send();
 }
 
-void TurntableDialog::LuckDraw() {
+void TurntableDialog::_luckDraw() {
   SDKAttribution::I().TrackOne("Function_Finish_LuckDraw");
   eff->Stop();
   closeBtn->SetInteractable(false);
@@ -94,12 +94,12 @@ void TurntableDialog::LuckDraw() {
 
   std::vector<int> weights;
   for (const Row<cfbt_Turntable>& row : cfgs) weights.push_back(row->weight);
-  turntable->areaCallback = {this, &TurntableDialog::Light};
-  turntable->finishCallback = {this, &TurntableDialog::Finish};
+  turntable->areaCallback = {this, &TurntableDialog::_light};
+  turntable->finishCallback = {this, &TurntableDialog::_finish};
   turntable->StartRotate(cfgs[ListExtend::_weight(weights)]->id);
 }
 
-void TurntableDialog::Light(int sector) {
+void TurntableDialog::_light(int sector) {
   if (sector < 0 || sector >= std::ssize(items)) {
     return MDebug::LogError(Format("区域回调中，大转盘返回的区域下标越界：{0}", sector));
   }
@@ -110,7 +110,7 @@ void TurntableDialog::Light(int sector) {
   lastLightItem->lightObj->SetActive(true);
 }
 
-void TurntableDialog::Finish(int sector) {
+void TurntableDialog::_finish(int sector) {
   if (sector < 0 || sector >= std::ssize(cfgs)) {
     return MDebug::LogError(Format("完成回调中，大转盘返回的区域下标越界：{0}", sector));
   }
@@ -120,7 +120,7 @@ void TurntableDialog::Finish(int sector) {
 
   const TurntableItem& won = *items[sector];
   Tweens::PunchScale(won.icon->GetNode(), kPunch, kPunchSeconds, kPunchVibrato, kPunchElasticity);
-  Payout::ByFlight(won.rew, won.GetNode(), *tfGold, {this, &TurntableDialog::RefreshButtons});
+  Payout::ByFlight(won.rew, won.GetNode(), *tfGold, {this, &TurntableDialog::_refresh});
   TrackSpin("LuckyWheel_Reward", isAd).Add("LuckyItem", cfgs[sector]->rew).Send();
 }
 
@@ -129,6 +129,6 @@ void TurntableDialog::ClickClose() {
   FeatureDialog::ClickClose();
 }
 
-void TurntableDialog::CloseRotateAudio() { AudioMgr::I().StopSoundLoop("Turntable_Rotate"); }
+void TurntableDialog::_closeRotateAudio() { AudioMgr::I().StopSoundLoop("Turntable_Rotate"); }
 
 }  // namespace twinpath

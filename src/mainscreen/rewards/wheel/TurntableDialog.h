@@ -24,13 +24,15 @@ class TurntableDialog : public FeatureDialog {
   void ClickClose() override;
 
  private:
-  void RefreshButtons();
+  /// Sets the buttons by the spins that are left.
+  void _refresh();
   void ClickOrdinary();
   void ClickAd();
-  void LuckDraw();
-  void Light(int sector);
-  void Finish(int sector);
-  void CloseRotateAudio();
+  /// Draws the prize, and starts the wheel towards it.
+  void _luckDraw();
+  void _light(int sector);
+  void _finish(int sector);
+  void _closeRotateAudio();
 
   Ref<ParticleSystem> eff;
   /// Shown when no spin is left.
