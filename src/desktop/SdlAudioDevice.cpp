@@ -26,6 +26,17 @@ struct MixDeleter {
 
 int MixVolume(float volume) { return std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
+void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+/// Where there is no sound card ALSA says so at length on standard error, although the game does well without.
+/// The library is looked up rather than linked, as SDL may play through another.
+void HushAlsa() {
+  using Handler = decltype(&Ignore);
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  void* const setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(Ignore);
+}
+
 AudioDevice::Voice Complain(const AudioClip& clip) {
   Log::Error("The sound " + clip.path + " cannot be played: " + SDL_GetError());
   return AudioDevice::kNoVoice;
@@ -39,6 +50,7 @@ struct SdlAudioDevice::Loaded {
 };
 
 SdlAudioDevice::SdlAudioDevice() {
+  HushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,6 +1,7 @@
 #include "desktop/StandInBilling.h"
 
 #include "desktop/StandIn.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -13,15 +14,16 @@ void StandInBilling::Purchase(const Offer& offer, Callback<Result> done) {
   confirmation_ = sheet;
   sheet.Child("Panel/Offer").Get<Text>().SetText(offer.title);
   sheet.Child("Panel/Price").Get<Text>().SetText(offer.price);
-  const auto answerWith = [&](std::string_view button, Result result) {
-    sheet.Child(button).Get<Button>().onClick.Add(&sheet, [&sheet, done, result] {
+  const auto answer = [&](Result result) {
+    return Callback<>(&sheet, [&sheet, done, result] {
       if (sheet.IsDoomed()) return;
       sheet.Destroy();
       done(result);
     });
   };
-  answerWith("Panel/PurchaseConfirm", Result::Paid);
-  answerWith("Panel/PurchaseCancel", Result::Cancelled);
+  sheet.Child("Panel/PurchaseConfirm").Get<Button>().onClick.Add(answer(Result::Paid));
+  sheet.Child("Panel/PurchaseCancel").Get<Button>().onClick.Add(answer(Result::Cancelled));
+  App().GetInput().CaptureBack(answer(Result::Cancelled));
 }
 
 }  // namespace twinpath

@@ -64,6 +64,8 @@ TEST_F(StoreTest, AnOfferIsGrantedOnceAndOnlyWhenConfirmed) {
   game().Tap("Starter/Buy");
   EXPECT_TRUE(IsTextVisible("Nothing is charged"));
   game().Back();
+  EXPECT_FALSE(IsTextVisible("Nothing is charged"));
+  game().Tap("Starter/Buy");
   game().Tap("PurchaseCancel");
   EXPECT_EQ(Gained(), Props());
 
@@ -76,7 +78,7 @@ TEST_F(StoreTest, AnOfferIsGrantedOnceAndOnlyWhenConfirmed) {
 
   Relaunch();  // with the popup still open
   EXPECT_EQ(Gained(), GoodsOf("starter_bundle"));
-  EXPECT_EQ(AnalyticsEvents("Shoping_Commodity_Click").size(), 2);
+  EXPECT_EQ(AnalyticsEvents("Shoping_Commodity_Click").size(), 3);
   EXPECT_EQ(AnalyticsEvents("Shoping_Commodity_Reward").size(), 1);
 }
 
