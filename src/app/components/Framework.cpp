@@ -16,6 +16,7 @@
 #include "framework/effects/UIGradientColor.h"
 #include "framework/effects/UILineRenderer.h"
 #include "framework/events/ThreadMgr.h"
+#include "framework/extend/MBezierTest.h"
 #include "framework/localisation/LangTag.h"
 #include "framework/localisation/LanguageImage.h"
 #include "framework/localisation/LanguageItem.h"
@@ -28,6 +29,7 @@
 #include "framework/widgets/MouseTouchListening.h"
 #include "framework/widgets/NotchFit.h"
 #include "framework/widgets/ScrollMoveToPage.h"
+#include "framework/widgets/UnregisterGraphicRaycast.h"
 #include "framework/widgets/WidgetBase.h"
 
 namespace twinpath {
@@ -45,6 +47,7 @@ void AddFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<LanguageItem>("LanguageItem");
   registry.Add<LanguagePrefab>("LanguagePrefab");
   registry.Add<LanguageText>("LanguageText");
+  registry.Add<MBezierTest>("MBezierTest");
   registry.Add<MButton>("MButton");
   registry.Add<MImage>("MImage");
   registry.Add<MouseTouchListening>("MouseTouchListening");
@@ -61,6 +64,7 @@ void AddFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<TweenFade>("TweenFade");
   registry.Add<UIGradientColor>("UIGradientColor");
   registry.Add<UILineRenderer>("UILineRenderer");
+  registry.Add<UnregisterGraphicRaycast>("UnregisterGraphicRaycast");
   registry.Add<WaitingDialog>("WaitingDialog");
   registry.Add<WidgetBase>("WidgetBase");
 }

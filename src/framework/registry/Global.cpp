@@ -25,21 +25,42 @@
 #include "playerdata/records/Storage.h"
 
 namespace twinpath::Global {
+namespace {
 
-PropMng& pProp() { return RunScoped<PropMng>(); }
-FreeGoldMgr& pFreeGold() { return RunScoped<FreeGoldMgr>(); }
-StarChestMgr& pStarChest() { return RunScoped<StarChestMgr>(); }
-TurntableMgr& pTurntable() { return RunScoped<TurntableMgr>(); }
-SignInMgr& pSignIn() { return RunScoped<SignInMgr>(); }
-ExternalTask::TaskMgr& pTask() { return RunScoped<ExternalTask::TaskMgr>(); }
-Challenge::ChallengeMgr& pChallenge() { return RunScoped<Challenge::ChallengeMgr>(); }
-StoresMgr& pStores() { return RunScoped<StoresMgr>(); }
-LevelMgr& pLevel() { return RunScoped<LevelMgr>(); }
-ThemeAndBg::ThemeMgr& pThemee() { return RunScoped<ThemeAndBg::ThemeMgr>(); }
-ThemeAndBg::BgMgr& pBg() { return RunScoped<ThemeAndBg::BgMgr>(); }
-RecordLevelMgr& pRecordMgr() { return RunScoped<RecordLevelMgr>(); }
-StarMapMgr& pStarMapMgr() { return RunScoped<StarMapMgr>(); }
-AmusementParkMgr& pParkMgr() { return RunScoped<AmusementParkMgr>(); }
+/// In the order in which they are made. A constructor must not ask `Global` for a manager.
+struct Managers {
+  PropMng pProp;
+  FreeGoldMgr pFreeGold;
+  StoresMgr pStores;
+  StarChestMgr pStarChest;
+  TurntableMgr pTurntable;
+  SignInMgr pSignIn;
+  ExternalTask::TaskMgr pTask;
+  Challenge::ChallengeMgr pChallenge;
+  LevelMgr pLevel;
+  ThemeAndBg::ThemeMgr pThemee;
+  ThemeAndBg::BgMgr pBg;
+  RecordLevelMgr pRecordMgr;
+  StarMapMgr pStarMapMgr;
+  AmusementParkMgr pParkMgr;
+};
+
+}  // namespace
+
+PropMng& pProp() { return RunScoped<Managers>().pProp; }
+FreeGoldMgr& pFreeGold() { return RunScoped<Managers>().pFreeGold; }
+StoresMgr& pStores() { return RunScoped<Managers>().pStores; }
+StarChestMgr& pStarChest() { return RunScoped<Managers>().pStarChest; }
+TurntableMgr& pTurntable() { return RunScoped<Managers>().pTurntable; }
+SignInMgr& pSignIn() { return RunScoped<Managers>().pSignIn; }
+ExternalTask::TaskMgr& pTask() { return RunScoped<Managers>().pTask; }
+Challenge::ChallengeMgr& pChallenge() { return RunScoped<Managers>().pChallenge; }
+LevelMgr& pLevel() { return RunScoped<Managers>().pLevel; }
+ThemeAndBg::ThemeMgr& pThemee() { return RunScoped<Managers>().pThemee; }
+ThemeAndBg::BgMgr& pBg() { return RunScoped<Managers>().pBg; }
+RecordLevelMgr& pRecordMgr() { return RunScoped<Managers>().pRecordMgr; }
+StarMapMgr& pStarMapMgr() { return RunScoped<Managers>().pStarMapMgr; }
+AmusementParkMgr& pParkMgr() { return RunScoped<Managers>().pParkMgr; }
 
 Ref<GameScene::GameMain> pMain() { return Shared().pMain; }
 void SetMain(Ref<GameScene::GameMain> main) { Shared().pMain = std::move(main); }

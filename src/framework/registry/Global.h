@@ -43,7 +43,7 @@ class ThemeMgr;
 /// Where the game's features meet: their managers, the flags they share, and what every screen may ask for.
 namespace Global {
 
-// The managers. Each is made when it is first asked for, and lasts as long as the game runs.
+// The managers. All are made, in this order, when the first is asked for, and last as long as the game runs.
 
 PropMng& pProp();
 FreeGoldMgr& pFreeGold();
