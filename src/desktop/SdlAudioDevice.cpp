@@ -28,8 +28,8 @@ int MixVolume(float volume) { return std::lround(std::clamp(volume, 0.0f, 1.0f) 
 
 void Ignore(const char*, int, const char*, int, const char*, ...) {}
 
-/// Where there is no sound card ALSA says so at length on standard error, although the game does well without.
-/// The library is looked up rather than linked, as SDL may play through another.
+/// Where there is no sound card ALSA says so at length on standard error, although the game does well
+/// without. The library is looked up rather than linked, as SDL may play through another.
 void HushAlsa() {
   using Handler = decltype(&Ignore);
   static void* const alsa = SDL_LoadObject("libasound.so.2");

@@ -1,3 +1,4 @@
+#include "drive/Playthrough.h"
 #include "framework/loading/File.h"
 #include "framework/registry/Global.h"
 #include "linkgame/props/PropMng.h"
@@ -84,13 +85,20 @@ std::vector<std::tuple<std::string, std::string, Json>> MirroredFields() {
       {"RateUsOpen", "others.RateUsOpen", true},
       {"FirstBegin", "others.FirstBegin", true},
       {"User_Total_Adv_Num", "others.nAdNum", 17},
-      {"Park_Show_Dialog", "parks.unlock", true},
-      {"AmusementParkKlotski", "parks.tickets.Klotski", 1},
-      {"Prop_MagicStick", "backpacks.prop.MagicStick", 9}};
+      {"Park_Show_Dialog", "parks.unlock", true}};
   int number = 100;
-  for (const char* path :
-       {"users.totalTime", "tasks.detail.sumCompleteNum", "challenges.newlv", "achievement_users.sumWeekStar",
-        "achievement_challenges.loseNum", "achievement_parks.maxWoodScore"}) {
+  const auto addEach = [&](const std::string& path, const Json& counters, const std::string& keyStart) {
+    for (const auto& [name, count] : counters.Members()) {
+      if (name != "sumStar") fields.emplace_back(keyStart + name, path + "." + name, ++number);
+    }
+  };
+  const Json records = AllRecords();
+  addEach("parks.tickets", records["parks"]["tickets"], "AmusementPark");
+  addEach("backpacks.prop", records["backpacks"]["prop"], "Prop_");
+  for (const std::string name : {"achievement_users", "achievement_challenges", "achievement_parks"}) {
+    addEach(name, records[name], name + ".");
+  }
+  for (const char* path : {"users.totalTime", "tasks.detail.sumCompleteNum", "challenges.newlv"}) {
     fields.emplace_back(path, path, ++number);
   }
   return fields;
@@ -115,10 +123,23 @@ TEST_F(SaveRecords, MirroredFieldsSurviveARestart) {
   Util::File::WriteFile("Json/cfbt_Background.json", R"([{"id":7,"isFree":1}])");
   Util::File::WriteFile("Json/cfbt_Theme.json", R"([{"id":2,"isFree":1}])");
   for (const auto& [key, field, value] : MirroredFields()) Mirror::Write(key, value);
+  for (const char* type : {"0", "Block", "Lv"}) Mirror::Write(std::string("NewTask_") + type, 5);
   RestartAndLoad();
+  EXPECT_THAT(DB::Task().D().types, ElementsAre(5, 5, 5));
   for (const auto& [key, field, value] : MirroredFields()) EXPECT_EQ(At(AllRecords(), field), value) << key;
   EXPECT_EQ(DB::AchUser().D().sumStar, 31 * 3 - 1);
-  EXPECT_EQ(DB::AchUser().D().winNum, 31);
+}
+
+// A feature that changes a record and forgets its mirror shows up here.
+TEST_F(SaveRecords, WhatPlayingChangesIsReadBack) {
+  options.startGame = true;
+  StartAtMainScreen(game(), 24);
+  Playthrough(game()).UntilLevel(26);
+  game().Background();
+  const Json played = AllRecords();
+  ASSERT_EQ(At(played, "achievement_users.winNum"), 26) << "the wins before these two are estimated";
+  DBMgr::I().Init();
+  for (const auto& [name, record] : AllRecords().Members()) EXPECT_EQ(record, played[name]) << name;
 }
 
 TEST_F(SaveRecords, DamagedValuesAreSetAsideAndTheRestLoads) {
@@ -139,6 +160,7 @@ TEST_F(SaveRecords, DamagedValuesAreSetAsideAndTheRestLoads) {
 }
 
 TEST_F(SaveRecords, WildNumbersAreBroughtIntoRange) {
+  Load();
   for (const int wild : {-INT_MAX, -1, INT_MAX}) {
     for (const auto& [key, field, value] : MirroredFields()) game().Set(key, wild);
     game().Set("Prop_Money", wild);
