@@ -25,6 +25,7 @@ using Numbers = std::vector<int>;
 
 constexpr int kHoleSlot = 1;
 constexpr int kStoneSlot = 2;
+constexpr int kFuseSeconds = 100;
 constexpr int kFirstEndlessShape = 10001;
 constexpr int kLastEndlessShape = 10195;
 
@@ -136,6 +137,9 @@ TEST(ShippedLevels, EveryRowIsAWholeLevelThatDiffersFromItsNeighbour) {
       const bool showsNoClock = name == "cfgLevels" && row <= 2;
       EXPECT_EQ(level.at("time").get<int>() > 0, !showsNoClock);
       EXPECT_GT(level.at("score").get<int>(), 0);
+      if (name == "cfgLevels" && level.contains("boom") && !level.contains("countdown")) {
+        EXPECT_GT(level.at("time").get<int>(), kFuseSeconds) << "its bomb could never go off";
+      }
       for (const int layer : level.value("multilayer", Numbers{})) {
         EXPECT_TRUE(layer >= 1 && layer < row)
             << "a layer is an earlier row, so it brings nothing unexplained";

@@ -16,7 +16,12 @@ TEST_F(FirstLevels, AFreshInstallIsPlayedThroughLevelThirtyByTaps) {
   std::map<std::string, std::vector<int>> levelsOf;
   Playthrough player(game());
   player.onDialog = [&](const std::string& name) { levelsOf[name].push_back(Global::pLevel().nCurLv() + 1); };
-  player.UntilLevel(30);
+  std::vector<std::string> screens;
+  player.Until([&screens] {
+    if (screens.empty() || screens.back() != CurrentScreen()) screens.push_back(CurrentScreen());
+    return IsBoardReady() && Global::pLevel().IsNormalLevel(30);
+  });
+  EXPECT_THAT(screens, testing::ElementsAre("MainScene", "GameScene", "MainScene", "StarMapScene", "GameScene"));
 
   const std::pair<const char*, int> kShownOnce[] = {
       {"HolesLesson", 5},      {"StonesLesson", 7},       {"SlidingLesson", 9},   {"CoversLesson", 12},
@@ -36,6 +41,9 @@ TEST_F(FirstLevels, AFreshInstallIsPlayedThroughLevelThirtyByTaps) {
   EXPECT_EQ(DB::AchUser().D().winNum, 29);  // the first level has no win dialog
   EXPECT_EQ(DB::AchUser().D().loseNum, 0);
   EXPECT_TRUE(DB::AmuPark().D().unlock && DB::Challenge().D().unlock);
+
+  player.UntilLevel(30);
+  EXPECT_FALSE(levelsOf["SiginRewardDialog"].empty());
 }
 
 }  // namespace

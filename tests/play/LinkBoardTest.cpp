@@ -1,3 +1,4 @@
+#include "framework/audio/AudioMgr.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/events/Events.h"
 #include "framework/registry/Global.h"
@@ -236,6 +237,26 @@ TEST_F(LinkBoardTest, TheLargestBoardKeepsItsTilesLargeAndItsRingOnScreen) {
   for (const Cell corner : {Cell{-1, -1}, Cell{8, 11}}) {
     EXPECT_TRUE(screen.Contains(Board().tfCentent->ToWorld(Board().pJudgeCtrl->GetSlotPos(corner))));
   }
+}
+
+TEST_F(LinkBoardTest, ABannerLeavesTheTilesLarge) {
+  options.host.settings.Set("bannerAds", true);
+  Play(Rows(11, "aabbccdd"));
+  EXPECT_GE(Board().Shape().width, 76);
+}
+
+TEST_F(LinkBoardTest, AFlockOfStarsDoesNotCutOffOtherSounds) {
+  Play({"a......a", "bb......"});
+  Link({0, 0}, {7, 0});
+  game().Wait(0.9f);
+  AudioMgr::I().PlaySound("win");
+  game().Wait(0.3f);
+  const auto isHeard = [this](std::string_view key) {
+    const std::vector<std::string> clips = game().GetHost().Audio().Audible();
+    return std::ranges::any_of(clips, [key](const std::string& clip) { return clip.find(key) != clip.npos; });
+  };
+  EXPECT_TRUE(isHeard("star"));
+  EXPECT_TRUE(isHeard("win"));
 }
 
 TEST_F(LinkBoardTest, TheBotClearsAGeneratedLevel) {

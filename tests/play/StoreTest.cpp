@@ -213,18 +213,10 @@ TEST_F(StoreInALevelTest, TheLevelWaitsUntilTheStoreHasClosed) {
   EXPECT_FALSE(Main().IsPaused());
 }
 
-TEST_F(StoreInALevelTest, TheWinDialogAsksForARatingAndOffersToRemoveTheAds) {
+TEST_F(StoreInALevelTest, TheWinDialogAsksForARating) {
   Play({"AA"});
   Link({0, 0}, {1, 0});
   AwaitDialog(game(), "RateUsDialog");
-  game().Tap("Close");
-  game().Tap("RemoveAds");
-  game().Tap("PurchaseConfirm");
-  game().Tap("ReceiveBtn");
-  AwaitClosed(game(), kPopup);
-  EXPECT_TRUE(Global::pStores().ExeAd());
-  EXPECT_FALSE(game().FindNode("RemoveAds"));
-  EXPECT_FALSE(Main().IsPaused());
 }
 
 class RateUsTest : public RewardsTest {

@@ -32,7 +32,7 @@ void Playthrough::Advance() {
 
 void Playthrough::Answer(const std::string& dialog) {
   const bool answered = TapAny(dialog, {"NoThanksBtn", "NextBtn", "GotItBtn", "ContinueBtn", "GiveUpBtn",
-                                        "AgainBtn", "ReceiveBtn", "Claim", "Ok", "Yes", "Close", "CloseBtn"});
+                                        "AgainBtn", "ReceiveBtn", "Claim", "Take", "Ok", "Yes", "Close", "CloseBtn"});
   if (answered && onDialog) onDialog(dialog);
 }
 

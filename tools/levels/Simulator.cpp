@@ -26,7 +26,6 @@ constexpr Time kRefillPerTile = 50ms;
 constexpr Time kSlide = 560ms;
 constexpr Time kBeforeShuffle = 500ms;
 constexpr Time kShufflePass = 1s;
-constexpr Time kBombFuse = 100s;
 
 /// What a player spends on looking under a cover.
 constexpr Time kPeek = 600ms;

@@ -9,6 +9,8 @@ namespace twinpath::levels {
 
 using Time = std::chrono::milliseconds;
 
+inline constexpr Time kBombFuse = std::chrono::seconds(100);
+
 /// Which of the linkable pairs a player takes. Everyone takes a bomb's pair first.
 enum class Habit { AnyPair, FromTheTop, Shortest };
 

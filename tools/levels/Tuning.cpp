@@ -13,6 +13,8 @@ constexpr int kPlaysForScore = 100;
 /// The percentage of quick plays that may miss the third star.
 constexpr int kUnluckyPercent = 10;
 constexpr int kTimeStep = 5;
+/// A bomb is no threat unless it goes off before the time is up. In hell the clock is threat enough.
+constexpr int kLeastTimeWithBombs = std::chrono::ceil<seconds>(kBombFuse + seconds(20)).count();
 
 int ScoreOf(const Level& level, const Play& play) {
   const auto secondsLeft = std::chrono::floor<seconds>(seconds(level.time) - play.clock).count();
@@ -24,7 +26,8 @@ int ChooseTime(const Content& content, const LevelTable& table, const Level& lev
   Time total{};
   for (int i = 0; i < kPlaysForTime; ++i) total += Simulate(content, table, level, kSteadyPlayer, dice).clock;
   const int time = std::chrono::ceil<seconds>(total / kPlaysForTime * level.timePercent / 100).count();
-  return (time + kTimeStep - 1) / kTimeStep * kTimeStep;
+  const int least = level.mechanics.bombs > 0 && !level.hell ? kLeastTimeWithBombs : 0;
+  return std::max(least, (time + kTimeStep - 1) / kTimeStep * kTimeStep);
 }
 
 int ChooseScore(const Content& content, const LevelTable& table, const Level& level, Dice& dice) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/scene/Fields.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dialogs/SceneMgr.h"
@@ -29,6 +30,7 @@ constexpr float kBottomRingDistance = 0.55f;
 constexpr float kStarGrowSeconds = 0.3f;
 constexpr float kStarFlightSeconds = 0.8f;
 
+constexpr float kSecondsBetweenTwinkles = 0.2f;
 constexpr int kMostBonusStars = 30;
 constexpr Vec2 kBonusScatter{0, 100};
 constexpr float kBonusFlightSeconds = 0.5f;
@@ -135,10 +137,17 @@ void JudgeControl::CreateStar(int x, int y) {
       .SetDelay(kStarGrowSeconds)
       .SetEase(Ease::InOutQuad)
       .OnComplete(this, [this, score, star = Ref(star)] {
-        AudioMgr::I().PlaySound("star");
+        Twinkle();
         Score().UpdateScore(score);
         PushStar(*star);
       });
+}
+
+void JudgeControl::Twinkle() {
+  // Every sound that is asked for takes one of a few sources, so a flock of stars would silence all else.
+  if (App().Time() < nextTwinkle_) return;
+  nextTwinkle_ = App().Time() + kSecondsBetweenTwinkles;
+  AudioMgr::I().PlaySound("star");
 }
 
 float JudgeControl::TimeFlyStar(Vec2 position, int count, Callback<> callback) {
@@ -147,8 +156,8 @@ float JudgeControl::TimeFlyStar(Vec2 position, int count, Callback<> callback) {
   const int before = Score().ModifyScore(count);
   const int stars = std::clamp(count, 1, kMostBonusStars);
 
-  const auto onArrival = [=, arrived = std::make_shared<int>(0)] {
-    AudioMgr::I().PlaySound("star");
+  const auto onArrival = [=, this, arrived = std::make_shared<int>(0)] {
+    Twinkle();
     if (++*arrived < stars) return Score().UpdateScore(before + *arrived * (count / stars));
     Score().UpdateScore();
     callback();

@@ -51,7 +51,10 @@ class JudgeControl : public Component {
   /// Counts a removed pair, refills and slides the board where that is due, and has it checked.
   void AnchorMove();
   /// False when the layer does not slide that way, or no tile can.
-  bool SlotMove(SlideDirection direction);
+  bool SlotMoveUp() { return pLevel->up && SlotMove(SlideDirection::Up); }
+  bool SlotMoveDown() { return pLevel->down && SlotMove(SlideDirection::Down); }
+  bool SlotMoveLeft() { return pLevel->left && SlotMove(SlideDirection::Left); }
+  bool SlotMoveRight() { return pLevel->right && SlotMove(SlideDirection::Right); }
   void SlotByMove(SlotItem& free, SlotItem& tile);
   void SwapSlot(SlotItem& a, SlotItem& b);
   void SwapSlotByPath(SlotItem& a, SlotItem& b);
@@ -80,8 +83,10 @@ class JudgeControl : public Component {
   void DrawLineH(Vec2 p, Vec2 q);
   void DrawLineV(Vec2 p, Vec2 q);
   void DrawPos(Vec2 point);
+  /// The sound of a star's arrival.
+  void Twinkle();
 
-  bool Allows(SlideDirection direction) const;
+  bool SlotMove(SlideDirection direction);
   void RecoverExamine(bool bmove);
   void RunFuncAnchorMove(bool bmove);
   void SlideOnce();
@@ -94,9 +99,9 @@ class JudgeControl : public Component {
   std::array<NodePool, 3> lines_;
   NodePool stars_;
   Tween hideLine_;
+  double nextTwinkle_ = 0;
   /// The order in which the next slide tries the directions.
-  std::array<SlideDirection, 4> ltFuncSlotItem{SlideDirection::Up, SlideDirection::Down, SlideDirection::Left,
-                                               SlideDirection::Right};
+  std::array<bool (JudgeControl::*)(), 4> ltFuncSlotItem{&JudgeControl::SlotMoveUp, &JudgeControl::SlotMoveDown, &JudgeControl::SlotMoveLeft, &JudgeControl::SlotMoveRight};
 };
 
 }  // namespace twinpath::GameScene

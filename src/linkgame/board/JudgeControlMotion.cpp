@@ -33,8 +33,7 @@ void JudgeControl::AnchorMove() {
   if (nMoveNum > 0) --nMoveNum;
   Global::pTask().ModifyTaskTemValue(ExternalTask::TaskType::Block, kTilesInPair);
 
-  const bool slides = nResidueNum >= kFewestTilesToSlide && nMoveNum <= 0 &&
-                      std::ranges::any_of(ltFuncSlotItem, [this](SlideDirection way) { return Allows(way); });
+  const bool slides = pLevel->IsSlideLv() && nResidueNum >= kFewestTilesToSlide && nMoveNum <= 0;
   if (slides) ListExtend::SortR(ltFuncSlotItem);
   RecoverExamine(slides);
 }
@@ -50,18 +49,13 @@ void JudgeControl::RunFuncAnchorMove(bool bmove) {
 }
 
 void JudgeControl::SlideOnce() {
-  for (const SlideDirection direction : ltFuncSlotItem) {
-    if (SlotMove(direction)) break;
+  for (const auto slide : ltFuncSlotItem) {
+    if ((this->*slide)()) break;
   }
   ScheduleBoardStep(kSecondsFromSlideToCheck, {this, HaveBoardChecked});
 }
 
-bool JudgeControl::Allows(SlideDirection direction) const {
-  return std::array{pLevel->up, pLevel->down, pLevel->left, pLevel->right}[static_cast<size_t>(direction)];
-}
-
 bool JudgeControl::SlotMove(SlideDirection direction) {
-  if (!Allows(direction)) return false;
   Grid grid = board_->ToGrid();
   const std::vector<TileMove> moves = Slide(grid, direction);
   for (const auto [from, to] : moves) SlotByMove(board_->Slot(to), board_->Slot(from));

@@ -21,6 +21,8 @@ constexpr int kFewestTurnsToNumber = 2;
 
 Vec2 PositionOf(Cell cell) { return Global::pMain()->pJudgeCtrl->GetSlotPos(cell); }
 
+Vec2 GetErrorPos(Cell a, Cell b) { return Lerp(PositionOf(a), PositionOf(b), 0.5f); }
+
 }  // namespace
 
 void LinkFailControl::Bind(Fields& fields) {
@@ -64,22 +66,21 @@ void LinkFailControl::DrawPaths(const std::vector<Cell>& points) {
 
 void LinkFailControl::DrawLineOne(Cell p, Cell q) {
   if (p.x == q.x) {
-    LinePieces::PlaceVertical(Pop(*tfCellLineV, *lineParent), PositionOf(p), PositionOf(q));
+    LinePieces::PlaceVertical(PopLineV(), PositionOf(p), PositionOf(q));
   } else {
-    LinePieces::PlaceHorizontal(Pop(*tfCellLineH, *lineParent), PositionOf(p), PositionOf(q));
+    LinePieces::PlaceHorizontal(PopLineH(), PositionOf(p), PositionOf(q));
   }
 }
 
 void LinkFailControl::DrawPos(Cell point, int number) {
-  Node& dot = Pop(*tfCellCircle, *circleParent);
+  Node& dot = PopCircle();
   dot.Child("Text").Get<Text>().SetText(number > 0 ? std::to_string(number) : "");
   LinePieces::PlaceDot(dot, PositionOf(point));
 }
 
 void LinkFailControl::DrawError(const std::vector<Cell>& points) {
   const size_t middle = points.size() / 2;
-  const Vec2 between = Lerp(PositionOf(points[middle - 1]), PositionOf(points[middle]), 0.5f);
-  LinePieces::PlaceDot(Pop(*tfCellError, *circleParent), between);
+  LinePieces::PlaceDot(Pop(*tfCellError, *circleParent), GetErrorPos(points[middle - 1], points[middle]));
 }
 
 Node& LinkFailControl::Pop(Node& original, Node& parent) {

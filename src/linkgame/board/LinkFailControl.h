@@ -38,6 +38,9 @@ class LinkFailControl : public Component {
   /// The number 0 is not written.
   void DrawPos(Cell point, int number);
   void DrawError(const std::vector<Cell>& points);
+  Node& PopCircle() { return Pop(*tfCellCircle, *circleParent); }
+  Node& PopLineH() { return Pop(*tfCellLineH, *lineParent); }
+  Node& PopLineV() { return Pop(*tfCellLineV, *lineParent); }
   Node& Pop(Node& original, Node& parent);
 
   std::vector<Ref<Node>> ltLine;

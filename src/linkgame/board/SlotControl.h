@@ -100,7 +100,7 @@ class SlotControl : public Component {
 
   /// Sends hammers from `slot` to one more pair.
   void GamePropEliminate(SlotItem& slot);
-  /// With `bdel` the hammer's blow settles the count that the prop put on the latch.
+  /// With `bdel` the hammer's blow is heard, and settles the count that the prop put on the latch.
   void CreateAniHammer(SlotItem& target, SlotItem& start, bool bdel);
   /// Gives the tiles the pictures of another image set.
   void ReplaceTheme();

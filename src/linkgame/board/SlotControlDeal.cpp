@@ -1,4 +1,5 @@
 #include "engine/data/Serial.h"
+#include "framework/audio/AudioMgr.h"
 #include "framework/extend/ListExtend.h"
 #include "framework/extend/TransformExtend.h"
 #include "framework/loading/LoadMgr.h"
@@ -176,6 +177,7 @@ void SlotControl::NextGameProp() {
 
 void SlotControl::RecoverKinds(Callback<> callback) {
   float delay = kSecondsBeforeRefill;
+  ScheduleBoardStep(delay, {this, [] { AudioMgr::I().PlaySound("shuffle"); }});
   for (const auto [place, kind] :
        ChooseRefill(ToGrid(), pLevel->atlas.GetIndexs(), pLevel->RecoverKindMax(), GameChance)) {
     SlotItem& cell = Slot(place);

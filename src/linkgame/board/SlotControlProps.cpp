@@ -81,8 +81,8 @@ void SlotControl::CreateAniHammer(SlotItem& target, SlotItem& start, bool bdel) 
   Node& hammer = CreateEffect(pAniCtrlHammer->GetNode(), target);
   hammer.SetSize(target.GetNode().Size() * kHammerSize);
 
-  const auto strike = [tile = Ref(target)](std::string_view) {
-    AudioMgr::I().PlaySound("hammer");
+  const auto strike = [tile = Ref(target), bdel](std::string_view) {
+    if (bdel) AudioMgr::I().PlaySound("hammer");
     tile->Eliminate();
     tile->TriggerGameProp();
     CounterMgr::Del(kAnchorMove);

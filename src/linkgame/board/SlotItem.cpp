@@ -90,9 +90,7 @@ void SlotItem::ReplaceAtlas() {
 }
 
 void SlotItem::PopIn(float delay) {
-  popIn_ = TweenMgr::ScaleMinToMax(GetNode(), 0, 1, kPopSeconds).SetDelay(delay).OnStart(this, [] {
-    AudioMgr::I().PlaySound("block");
-  });
+  popIn_ = TweenMgr::ScaleMinToMax(GetNode(), 0, 1, kPopSeconds).SetDelay(delay);
 }
 
 void SlotItem::SetBlindfold(bool covered) {

@@ -63,6 +63,7 @@ struct LevelData {
   bool ModifyRecover();
 
   bool IsCanBlindfold() const { return nBlindfoldCount < blindfold; }
+  bool IsSlideLv() const { return up || down || left || right; }
   bool IsRecoverLv() const { return !recover.empty(); }
   int RecoverKindMax() const { return recover.at(1); }
   bool IsHaveGameProp() const { return !props.empty(); }

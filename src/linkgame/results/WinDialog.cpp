@@ -27,7 +27,6 @@
 #include "mainscreen/rewards/tasks/TaskMgr.h"
 #include "mainscreen/starmap/StarMapMgr.h"
 #include "mainscreen/store/InitRemoveAdvSet.h"
-#include "mainscreen/store/StoresMgr.h"
 #include "mainscreen/tables/Rows.h"
 #include "minigames/park/AmusementParkMgr.h"
 #include "minigames/park/UnlockPartyDialog.h"
@@ -207,7 +206,6 @@ void WinDialog::AnnouncePark() {
 
 void WinDialog::showBtn_() {
   if (bOpenCondition) RateUsDialog::ShowRate();
-  if (Global::pStores().IsExeAdOffered()) pRemoveSet->ShowObj();
   for (const auto& button : {btnHome, btnRestart, btnAdv}) {
     button->GetNode().SetActive(true);
     Pulse(button->GetNode(), 0, kButtonPopSeconds);

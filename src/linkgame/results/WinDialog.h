@@ -59,6 +59,7 @@ class WinDialog : public LevelDialog {
 
   Ref<StarCountControl> pStarCountCtrl;
   Ref<RewardControl> pRewardCtrl;
+  /// The offer to remove the advertisements. It looks after itself, and the layout keeps it hidden.
   Ref<InitRemoveAdvSet> pRemoveSet;
   Ref<Text> textLv;
   Ref<Node> taskObj;

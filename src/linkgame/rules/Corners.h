@@ -20,7 +20,7 @@ class Corners {
   }
 
   void PushCornerPos(Cell cell) {
-    assert(count_ < kMax);
+    assert(count_ < kMax && "corner pos > 2 ???");
     cells_[count_++] = cell;
   }
 

@@ -40,6 +40,11 @@ namespace {
 constexpr float kSlideInSeconds = 0.6f;
 constexpr float kSecondsBeforeShuffle = 0.5f;
 constexpr float kBannerHeight = 100;
+/// Eleven rows of the smallest tiles, and what it takes to fit them above a banner on a 9:16 screen.
+constexpr float kTallestBoard = 11 * 76;
+constexpr float kTightMenuScale = 0.93f;
+constexpr float kTightPropsScale = 0.82f;
+constexpr Insets kTightBoardMargins{.left = 40, .top = 204, .right = 40, .bottom = 140};
 
 /// The first two levels give all the time in the world.
 bool HasClock() { return !Global::pLevel().IsNormalLevel(0) && !Global::pLevel().IsNormalLevel(1); }
@@ -89,10 +94,18 @@ void GameMain::OnCreate() {
   DispatcherMgr::On(Events::kPauseGame, this, &GameMain::PauseGame);
 
   // Where no banner will ever come, the layout's slim strip leaves the room to the board.
-  if (AreBannersOn()) {
-    tfPlayArea->SetMargins({.bottom = kBannerHeight});
-    imgBanner->GetNode().SetSizeDelta({0, kBannerHeight});
-  }
+  if (AreBannersOn()) MakeRoomForBanner();
+}
+
+void GameMain::MakeRoomForBanner() {
+  tfPlayArea->SetMargins({.bottom = kBannerHeight});
+  imgBanner->GetNode().SetSizeDelta({0, kBannerHeight});
+  Node& board = pSlotCtrl->GetNode();
+  if (board.Size().y >= kTallestBoard) return;
+  // On a short screen the bars give way, so that the tiles stay large enough for a finger.
+  tfPlayArea->Child("LayerMenu").SetScale(kTightMenuScale);
+  tfPlayArea->Child("LayerProp").SetScale(kTightPropsScale);
+  board.SetMargins(kTightBoardMargins);
 }
 
 void GameMain::OnStart() {

@@ -92,6 +92,7 @@ class GameMain : public Component {
   /// No dialog covers the screen, and it is not being left.
   static bool IsInFront();
   void CheckBoard();
+  void MakeRoomForBanner();
   void SlideBarsIn();
   void DealFirstBoard();
   void InitMenu_();

@@ -50,6 +50,12 @@ TOUR(LinkBoardLarge) {
   tour.Picture("GameScene-Large", 0.12f);
 }
 
+TOUR(LinkBoardBanner) {
+  tour.options.host.settings.Set("bannerAds", true);
+  StartAtLevel(tour.Game(), 299);
+  tour.Picture("GameScene-Banner");
+}
+
 TOUR(LinkBoardBomb) {
   Driver& game = tour.Game();
   StartAtLevel(game, 19);
