@@ -21,7 +21,8 @@ TEST_F(FirstLevels, AFreshInstallIsPlayedThroughLevelThirtyByTaps) {
     if (screens.empty() || screens.back() != CurrentScreen()) screens.push_back(CurrentScreen());
     return IsBoardReady() && Global::pLevel().IsNormalLevel(30);
   });
-  EXPECT_THAT(screens, testing::ElementsAre("MainScene", "GameScene", "MainScene", "StarMapScene", "GameScene"));
+  EXPECT_THAT(screens,
+              testing::ElementsAre("MainScene", "GameScene", "MainScene", "StarMapScene", "GameScene"));
 
   const std::pair<const char*, int> kShownOnce[] = {
       {"HolesLesson", 5},      {"StonesLesson", 7},       {"SlidingLesson", 9},   {"CoversLesson", 12},

@@ -31,8 +31,9 @@ void Playthrough::Advance() {
 }
 
 void Playthrough::Answer(const std::string& dialog) {
-  const bool answered = TapAny(dialog, {"NoThanksBtn", "NextBtn", "GotItBtn", "ContinueBtn", "GiveUpBtn",
-                                        "AgainBtn", "ReceiveBtn", "Claim", "Take", "Ok", "Yes", "Close", "CloseBtn"});
+  const bool answered =
+      TapAny(dialog, {"NoThanksBtn", "NextBtn", "GotItBtn", "ContinueBtn", "GiveUpBtn", "AgainBtn",
+                      "ReceiveBtn", "Claim", "Take", "Ok", "Yes", "Close", "CloseBtn"});
   if (answered && onDialog) onDialog(dialog);
 }
 

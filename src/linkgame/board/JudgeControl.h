@@ -101,7 +101,9 @@ class JudgeControl : public Component {
   Tween hideLine_;
   double nextTwinkle_ = 0;
   /// The order in which the next slide tries the directions.
-  std::array<bool (JudgeControl::*)(), 4> ltFuncSlotItem{&JudgeControl::SlotMoveUp, &JudgeControl::SlotMoveDown, &JudgeControl::SlotMoveLeft, &JudgeControl::SlotMoveRight};
+  std::array<bool (JudgeControl::*)(), 4> ltFuncSlotItem{
+      &JudgeControl::SlotMoveUp, &JudgeControl::SlotMoveDown, &JudgeControl::SlotMoveLeft,
+      &JudgeControl::SlotMoveRight};
 };
 
 }  // namespace twinpath::GameScene

@@ -13,6 +13,8 @@ namespace twinpath::PathFind::AStar {
 std::vector<GameScene::Cell> GetPath(const GameScene::Grid& grid, GameScene::Cell start, GameScene::Cell end);
 
 /// The steps between two cells when nothing is in the way.
-inline int Manhattan(GameScene::Cell a, GameScene::Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+inline int Manhattan(GameScene::Cell a, GameScene::Cell b) {
+  return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
 
 }  // namespace twinpath::PathFind::AStar
