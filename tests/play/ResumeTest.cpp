@@ -2,6 +2,7 @@
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/RecordLevelMgr.h"
 #include "linkgame/rules/Hint.h"
+#include "linkgame/scene/ScoreStarProgress.h"
 #include "support/BoardTest.h"
 
 namespace twinpath {
@@ -65,6 +66,31 @@ TEST_F(ResumeTest, ALaterLayerComesBackAndSoDoesABombThatWasAboutToCome) {
   EXPECT_EQ(Global::pLevel().nCurLayer, 1);
   EXPECT_THAT(Drawn(), ElementsAre("..bb"));
   EXPECT_TRUE(Board().pCurBoomSlot);
+}
+
+TEST_F(ResumeTest, ALaterLayerKeepsTheStarScoresOfItsLevel) {
+  constexpr int kLayeredLevel = 24;
+  StartAtLevel(game(), kLayeredLevel);
+  const int oneStar = Global::pLevel().pRootLv->score;
+  LinkBot bot(game(), 0);
+  while (Global::pLevel().nCurLayer == 0) ASSERT_TRUE(bot.Move());
+  AwaitBoard(game());
+  ASSERT_LT(Global::pLevel().pCurLv->score, oneStar);
+
+  Relaunch();
+  Main().pScore->SetScore(oneStar - 1);
+  EXPECT_EQ(Main().pScore->GetStarCount(), 0);
+}
+
+TEST_F(ResumeTest, ACountdownGoesOnWhereItStoodAndIsWholeAgainAfterTheNextPair) {
+  Play({"aabb", "ccdd"}, R"({"time": 10, "countdown": true})");
+  Tap({0, 0});
+  game().Wait(6.5f);
+  Relaunch();
+  EXPECT_EQ(View().time, 3);
+  Link({0, 0}, {1, 0});
+  game().Wait(0.5f);
+  EXPECT_EQ(View().time, 9);
 }
 
 TEST_F(ResumeTest, ABoardLeftWithoutAPairIsShuffled) {

@@ -242,6 +242,7 @@ void GameMain::InitTime(bool play, int seconds) {
   const LevelMgr& levels = Global::pLevel();
   if (seconds == 0 || levels.isCountdownLv()) seconds = levels.pRootLv->time;
   const RecordData* resumed = Global::pRecordMgr().Resumed();
+  clockResumed_ = resumed != nullptr;
   pTimer->InitTime(seconds, resumed ? resumed->nTime : seconds, {this, &GameMain::OnTimeOutComplete});
   if (play) pTimer->Play();
 }
@@ -265,7 +266,8 @@ void GameMain::ResumeClock() {
   if (Global::pLevel().isCountdownLv()) {
     // The move was made in time, however long the board then took.
     due_.timeOut = false;
-    pTimer->RecoveryTime();
+    // A resumed clock was built with only the seconds that were left, and would go back to those.
+    clockResumed_ ? InitTime(false, 0) : pTimer->RecoveryTime();
   }
   paused_ ? pTimer->Pause() : pTimer->Play();
 }

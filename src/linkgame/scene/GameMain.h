@@ -113,6 +113,7 @@ class GameMain : public Component {
 
   DueLosses due_;
   bool paused_ = false;
+  bool clockResumed_ = false;
 };
 
 }  // namespace twinpath::GameScene

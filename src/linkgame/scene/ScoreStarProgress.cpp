@@ -30,7 +30,8 @@ void ScoreStarProgress::Bind(Fields& fields) {
 }
 
 void ScoreStarProgress::Init() {
-  const int score = Global::pLevel().pCurLv->score;
+  // Not the layer's row: a level resumed on a later layer must ask for the same score.
+  const int score = Global::pLevel().pRootLv->score;
   nStarRatios = {score, score * 3 / 2, score * 2};
 
   const float width = imgProgress->GetNode().Size().x;

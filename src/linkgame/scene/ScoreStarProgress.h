@@ -12,7 +12,7 @@ class Image;
 /// The level's score, shown as a bar that lights three stars as it fills.
 class ScoreStarProgress : public Component {
  public:
-  /// Takes the stars' thresholds from the current layer, and starts at 0 or at the resumed score.
+  /// Takes the stars' thresholds from the level, and starts at 0 or at the resumed score.
   void Init();
   /// Adds points without showing them, and gives the score before.
   int ModifyScore(int points) { return std::exchange(nScore, nScore + points); }

@@ -1,5 +1,6 @@
 #include "drive/ChallengeSave.h"
 #include "drive/Navigation.h"
+#include "drive/Playthrough.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "gallery/Tour.h"
 #include "linkgame/challenge/ChallengeDialog.h"
@@ -27,6 +28,14 @@ TOUR(ChallengeChest) {
 TOUR(ChallengeHell) {
   ChallengeSave{.stars = {3, 2}, .hell = true, .map = 5}.OpenMap(tour.Game());
   tour.Picture("HellChallengeScene", 3);
+  Playthrough player(tour.Game());
+  tour.Game().Tap("Levels/Lv3");
+  player.Until(IsBoardReady);
+  tour.Picture("HellGameScene");
+  tour.Game().Tap("PauseBtn");
+  tour.Picture("PauseDialog-NoThemes");
+  player.UntilWinButtons();
+  tour.Picture("WinDialog-Challenge", 2);
 }
 
 }  // namespace twinpath

@@ -2,6 +2,7 @@
 #include "drive/Playthrough.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "gallery/Tour.h"
+#include "playerdata/records/Storage.h"
 
 namespace twinpath {
 
@@ -52,6 +53,25 @@ TOUR(PropsAndLosing) {
   tour.Picture("ResurgenceDialog", 2.2f);
   AwaitDialog(game, "LostDialog");
   tour.Picture("LostDialog");
+}
+
+TOUR(LosingOffline) {
+  tour.options.host.settings.Set("network", "offline");
+  Driver& game = tour.Game();
+  StartAtLevel(game, 24);
+  LinkBot(game).LinkPairs(1);
+  tour.Picture("GameScene-Layers", 60);
+  game.WaitUntil([] { return IsOpen("ResurgenceDialog"); }, 120);
+  tour.Picture("ResurgenceDialog-Gold");
+  AwaitDialog(game, "LostDialog");
+  tour.Picture("LostDialog-Bomb");
+}
+
+TOUR(WinningWithAChestWaiting) {
+  StartAtLevel(tour.Game(), 32);
+  Storage::SetWinAdvGoldOpenCondition(40);
+  Playthrough(tour.Game()).UntilWinButtons();
+  tour.Picture("WinDialog-ChallengeBanner", 2);
 }
 
 TOUR(Winning) {

@@ -1,6 +1,7 @@
 #include "drive/LinkBot.h"
 #include "drive/Navigation.h"
 #include "gallery/Tour.h"
+#include "linkgame/rules/FailedRoute.h"
 #include "linkgame/rules/Link.h"
 #include "linkgame/rules/LinkPath.h"
 
@@ -81,6 +82,13 @@ TOUR(LinkBoardHelp) {
   tour.Picture("GameScene-Hint", 3.2f);
   bot.TapPair(BestPair(game, [](CellPair, std::optional<Corners> corners) { return corners ? 0 : 1; }));
   tour.Picture("GameScene-FailedLink");
+  bot.LinkPairs(1);
+  AwaitBoard(game);
+  bot.TapPair(BestPair(game, [&game](CellPair pair, std::optional<Corners> corners) {
+    const auto route = ExplainFailedLink(ReadBoard(game).ToGrid(), pair.first, pair.second);
+    return !corners && route && !route->blocked ? 1 : 0;
+  }));
+  tour.Picture("GameScene-TooManyTurns");
 }
 
 }  // namespace twinpath
