@@ -28,13 +28,12 @@ TOUR(ChallengeChest) {
 TOUR(ChallengeHell) {
   ChallengeSave{.stars = {3, 2}, .hell = true, .map = 5}.OpenMap(tour.Game());
   tour.Picture("HellChallengeScene", 3);
-  Playthrough player(tour.Game());
   tour.Game().Tap("Levels/Lv3");
-  player.Until(IsBoardReady);
+  tour.Game().Tap("GotItBtn");
   tour.Picture("HellGameScene");
   tour.Game().Tap("PauseBtn");
   tour.Picture("PauseDialog-NoThemes");
-  player.UntilWinButtons();
+  Playthrough(tour.Game()).UntilWinButtons();
   tour.Picture("WinDialog-Challenge", 2);
 }
 
