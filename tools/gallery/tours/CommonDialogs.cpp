@@ -11,7 +11,7 @@ TOUR(CommonDialogs) {
   constexpr char kMessage[] = "Language68";
   tour.options.host.settings.Set("bannerAds", true);
   Driver& game = tour.Game();
-  StartAtMainScreen(game, 14);
+  StartAtMainScreen(game, 30);
 
   Global::CreateTipDialog(kMessage, true);
   tour.Picture("TipDialog-TwoButtons");
