@@ -7,6 +7,7 @@
 #include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/props/PropMng.h"
 #include "linkgame/scene/GameMain.h"
+#include "mainscreen/tables/Rows.h"
 #include "playerdata/records/Storage.h"
 #include "support/GameTest.h"
 #include "support/LoggedEvents.h"

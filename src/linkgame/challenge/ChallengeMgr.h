@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Object.h"
-#include "mainscreen/tables/Rows.h"
-#include "mainscreen/tables/Table.h"
+
+namespace twinpath {
+struct cfbt_Challenge;
+struct cfbt_ChallengeChest;
+struct cfbt_ChallengePos;
+}  // namespace twinpath
 
 namespace twinpath::Challenge {
 
@@ -59,9 +64,9 @@ class ChallengeMgr : public Object {
 
   /// The index of the level being played.
   int CurLv = 0;
-  Row<cfbt_Challenge> cfg;
-  Row<cfbt_ChallengePos> posCfg;
-  Row<cfbt_ChallengeChest> chestCfg;
+  std::shared_ptr<const cfbt_Challenge> cfg;
+  std::shared_ptr<const cfbt_ChallengePos> posCfg;
+  std::shared_ptr<const cfbt_ChallengeChest> chestCfg;
 
  private:
   void StartPeriod();

@@ -10,6 +10,7 @@
 #include "framework/tweens/TweenMgr.h"
 #include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/challenge/EnterHellChallengeDialog.h"
+#include "mainscreen/tables/Rows.h"
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/records/Storage.h"
 

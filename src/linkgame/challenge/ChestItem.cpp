@@ -6,6 +6,7 @@
 #include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/rewards/CurrencyRewardDialog.h"
+#include "mainscreen/tables/Rows.h"
 #include "playerdata/analytics/SDKAnalytics.h"
 
 namespace twinpath::Challenge {
@@ -20,7 +21,8 @@ void ChestItem::Bind(Fields& fields) {
   BindClick(fields, "Click", this, &ChestItem::Click);
 }
 
-void ChestItem::Init(Row<cfbt_ChallengeChest> row, State newState, Vec2 position, Callback<> afterReward) {
+void ChestItem::Init(std::shared_ptr<const cfbt_ChallengeChest> row, State newState, Vec2 position,
+                     Callback<> afterReward) {
   cfg = std::move(row);
   state = newState;
   unLockOperation = std::move(afterReward);

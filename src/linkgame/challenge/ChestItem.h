@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/animation/Animation.h"
 #include "engine/tween/Tween.h"
 #include "framework/widgets/MButton.h"
-#include "mainscreen/tables/Rows.h"
-#include "mainscreen/tables/Table.h"
+
+namespace twinpath {
+struct cfbt_ChallengeChest;
+}  // namespace twinpath
 
 namespace twinpath::Challenge {
 
@@ -14,7 +18,8 @@ class ChestItem : public Component {
   enum class State { Locked, Ready, Received };
 
   /// `afterReward` runs when the player has closed the reward popup.
-  void Init(Row<cfbt_ChallengeChest> row, State newState, Vec2 position, Callback<> afterReward);
+  void Init(std::shared_ptr<const cfbt_ChallengeChest> row, State newState, Vec2 position,
+            Callback<> afterReward);
 
   void Bind(Fields& fields) override;
 
@@ -27,7 +32,7 @@ class ChestItem : public Component {
   Ref<Animation> anim;
   Callback<> unLockOperation;
   State state = State::Locked;
-  Row<cfbt_ChallengeChest> cfg;
+  std::shared_ptr<const cfbt_ChallengeChest> cfg;
   Tween opening_;
 };
 

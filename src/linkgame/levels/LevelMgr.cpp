@@ -11,6 +11,7 @@
 #include "linkgame/levels/RecordLevelMgr.h"
 #include "linkgame/rules/Kind.h"
 #include "mainscreen/customisation/FestivalMgr.h"
+#include "mainscreen/tables/Rows.h"
 #include "playerdata/records/Storage.h"
 
 namespace twinpath {

@@ -28,6 +28,7 @@
 #include "linkgame/scene/TimeProgress.h"
 #include "linkgame/tutorials/TutorialsControl.h"
 #include "mainscreen/customisation/BgMgr.h"
+#include "mainscreen/tables/Rows.h"
 #include "playerdata/ads/AdManagerProxy.h"
 #include "playerdata/analytics/SDKAnalytics.h"
 #include "playerdata/analytics/SDKAttribution.h"
