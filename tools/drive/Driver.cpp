@@ -71,7 +71,7 @@ void Driver::Step() {
   host_->SetNow(host_->Now().AddSeconds(kFrameSeconds));
   if (app_->IsPaused() || app_->IsQuitting()) return;
   if (app_->Http().Busy()) app_->Http().Wait(kRealMillisecondsPerFrame);
-  app_->Step(kFrameSeconds);
+  options_.runFrame ? options_.runFrame(*app_) : app_->Step(kFrameSeconds);
 }
 
 void Driver::Wait(float seconds) {

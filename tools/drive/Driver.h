@@ -24,6 +24,8 @@ struct DriverOptions {
   bool startGame = true;
   /// Called for each new host before the game starts on it, to replace services.
   std::function<void(HeadlessHost&)> prepareHost;
+  /// Called in place of `Application::Step`, by those who time or draw each frame.
+  std::function<void(Application&)> runFrame;
 };
 
 /// Plays the real game without a window, at 1/60 s a frame and as fast as it can. The game starts with the

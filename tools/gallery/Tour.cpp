@@ -14,6 +14,7 @@ Driver& Tour::Game() {
 
 void Tour::Picture(const std::string& name, float settleSeconds) {
   Game().Wait(settleSeconds);
+  if (folder_.empty()) return;
   std::filesystem::create_directories(folder_);
   Game().Shot(folder_ / (name + ".png"));
 }

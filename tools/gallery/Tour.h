@@ -17,6 +17,7 @@ class Tour {
   /// Every tour that a `TOUR` has defined, by name.
   static std::map<std::string, Walk>& All();
 
+  /// Without a `folder` it only walks.
   Tour(DriverOptions options, std::string language, std::filesystem::path folder)
       : options(std::move(options)), language_(std::move(language)), folder_(std::move(folder)) {}
 

@@ -1,0 +1,70 @@
+#include "bench/WatchedProgram.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "bench/Measuring.h"
+
+namespace twinpath::bench {
+
+WatchedProgram::WatchedProgram(std::vector<std::string> command) {
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  command.front() = folder / command.front();
+  std::vector<char*> arguments;
+  for (std::string& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("there is no pipe to be had");
+  frames_ = ends[0];
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  setenv("LD_PRELOAD", (folder / "twinpath-frame-probe.so").c_str(), true);
+
+  const double start = Milliseconds(kWallClock);
+  posix_spawn(&id_, arguments.front(), &actions, nullptr, arguments.data(), environ);
+  close(ends[1]);
+  char frame = 0;
+  const bool shown = read(frames_, &frame, 1) == 1;
+  launchMilliseconds_ = Milliseconds(kWallClock) - start;
+
+  unsetenv("LD_PRELOAD");
+  posix_spawn_file_actions_destroy(&actions);
+  fcntl(frames_, F_SETFL, O_NONBLOCK);
+  if (!shown) throw std::runtime_error(command.front() + " showed no frame");
+}
+
+WatchedProgram::~WatchedProgram() {
+  kill(id_, SIGTERM);
+  waitpid(id_, nullptr, 0);
+  close(frames_);
+}
+
+WatchedProgram::Activity WatchedProgram::Watch(double seconds) {
+  const auto takeFrames = [this] {
+    int count = 0;
+    for (char frame; read(frames_, &frame, 1) == 1;) ++count;
+    return count;
+  };
+  clockid_t allThreads{};
+  clock_getcpuclockid(id_, &allThreads);
+  takeFrames();
+  const double busy = MillisecondsOf(
+      allThreads, [seconds] { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
+  return {takeFrames(), 100 * busy / (1000 * seconds)};
+}
+
+void WatchedProgram::Send(const std::string& command) const {
+  const std::string line = fmt::format("xdotool search --pid {} {}", id_, command);
+  if (std::system(line.c_str()) != 0) throw std::runtime_error(line + " failed");
+}
+
+}  // namespace twinpath::bench
