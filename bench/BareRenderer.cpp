@@ -5,10 +5,18 @@
 namespace twinpath::bench {
 
 BareRenderer::BareRenderer(SdlDisplay& display) : display_(display) {
+  SDL_InitSubSystem(SDL_INIT_VIDEO);  // the host may close `display` first
   const Vec2Int size(display.Points().window);
   window_.reset(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL));
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!renderer_) throw std::runtime_error(SDL_GetError());
+}
+
+BareRenderer::~BareRenderer() {
+  textures_.clear();
+  renderer_.reset();
+  window_.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void BareRenderer::Prepare(const DrawList& frame) {

@@ -14,6 +14,7 @@ class BareRenderer : public Display {
  public:
   /// `display` is open already.
   explicit BareRenderer(SdlDisplay& display);
+  ~BareRenderer() override;
 
   /// Converts a frame ahead of time, so that `Draw` has no work of its own.
   void Prepare(const DrawList& frame);

@@ -51,9 +51,10 @@ void MeasureHint() {
   Driver game(OptionsFor(folder));
   StartAtLevel(game, level);
   SlotControl& board = *Global::pMain()->pSlotCtrl;
-  if (ReadBoard(game).TileCount() != kWidth * kHeight) throw DriveError("no level fills the board");
+  if (std::ssize(board.ltSlots) != kWidth * kHeight) throw DriveError("the board is not 8 x 11");
   for (const auto& tile : board.ltSlots) {
     board.RemoveSlotKind(*tile);
+    tile->SetType(SlotType::Emty);
     tile->SetKind(DeadEndKind(tile->loc));
     board.AddSlotKind(*tile);
   }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <ranges>
 
 #include "bench/Benchmarks.h"
 #include "bench/Measuring.h"
@@ -65,10 +66,15 @@ std::pair<float, std::string> Rank(const std::map<std::string, float>& figures) 
 
 void MeasureScreens() {
   Worst worst;
+  std::string failures;
   for (const auto& [name, walk] : Tour::All()) {
     for (const auto& [language, window] : kRounds) {
-      const auto found = FromJson<Worst>(
-          Json::Parse(InOwnProcess([&] { return ToJson(Take(walk, language, window)).Dump(); })));
+      Worst found;
+      try {
+        ReadJson(Json::Parse(InOwnProcess([&] { return ToJson(Take(walk, language, window)).Dump(); })), found);
+      } catch (const std::runtime_error& error) {
+        failures += fmt::format("\n  the tour {} in {}: {}", name, language, error.what());
+      }
       for (const auto& [place, figure] : found.milliseconds) Raise(worst.milliseconds[place], figure);
       for (const auto& [place, figure] : found.drawCalls) Raise(worst.drawCalls[place], figure);
     }
@@ -81,6 +87,7 @@ void MeasureScreens() {
   PrintRow("slowest frame, without the rasteriser", "under 16 ms", fmt::format("{:.1f} ms", milliseconds),
            milliseconds < 16);
   PrintDetail(slowest);
+  if (!failures.empty()) throw DriveError("these are not in the figures:" + failures);
 }
 
 }  // namespace twinpath::bench

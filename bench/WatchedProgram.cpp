@@ -63,7 +63,7 @@ WatchedProgram::Activity WatchedProgram::Watch(double seconds) {
 }
 
 void WatchedProgram::Send(const std::string& command) const {
-  const std::string line = fmt::format("xdotool search --pid {} {}", id_, command);
+  const std::string line = fmt::format("xdotool search --all --pid {} --name Twinpath {}", id_, command);
   if (std::system(line.c_str()) != 0) throw std::runtime_error(line + " failed");
 }
 

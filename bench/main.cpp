@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     try {
       InOwnProcess([measure] { return measure(), ""; });
     } catch (const std::exception& error) {
-      fmt::print(stderr, "The benchmark \"{}\" could not be run: {}\n", name, error.what());
+      fmt::print(stderr, "The benchmark \"{}\" failed: {}\n", name, error.what());
       ++failed;
     }
   }

@@ -29,7 +29,7 @@ Band BandOf(int score) {
 
 std::string Grouped(int score) {
   std::string text = std::to_string(score);
-  for (auto at = std::ssize(text) - 3; at > 0; at -= 3) text.insert(at, ",");
+  for (auto at = std::ssize(text) - 3; at > 0; at -= 3) text.insert(at, 1, ',');
   return text;
 }
 
