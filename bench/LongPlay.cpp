@@ -1,10 +1,12 @@
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "bench/Benchmarks.h"
 #include "bench/Measuring.h"
 #include "bench/Report.h"
 #include "bench/Setup.h"
+#include "desktop/Heap.h"
 #include "drive/Navigation.h"
 #include "drive/Playthrough.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +23,12 @@ constexpr double kMostGrowth = 2;
 }  // namespace
 
 void MeasureLongPlay() {
+  const double bare = std::stod(InOwnProcess([] {
+    SdlDisplay display(SdlDisplay::Kind::Offscreen, {720, 1280});
+    display.Present({});
+    return std::to_string(PeakMemory(getpid()));
+  }));
+  ReserveHeap();
   const TempFolder folder;
   double composing = 0;
   DriverOptions options = OptionsFor(folder);
@@ -31,7 +39,6 @@ void MeasureLongPlay() {
     composing += MillisecondsOf(kWallClock, [&app] { app.GetRenderer().Compose(app.Root()); });
   };
   Driver game(options);
-  const double bare = Memory(getpid());
 
   std::vector<double> memory;
   const double milliseconds = MillisecondsOf(kWallClock, [&] {
@@ -39,7 +46,8 @@ void MeasureLongPlay() {
     Playthrough player(game);
     for (int level = 1; level <= kLevels; ++level) {
       player.Until([level] { return Storage::MaxLevel() >= level; });
-      memory.push_back(Memory(getpid()) - bare);
+      // Resident memory would hide any growth that stays within the reserve.
+      memory.push_back(mallinfo2().uordblks / double{1 << 20});
     }
   });
 
@@ -57,7 +65,7 @@ void MeasureLongPlay() {
   const double growth = stretches.back() - stretches[1];
   PrintRow("its growth over the last 100 levels", fmt::format("flat (under {} MiB)", kMostGrowth),
            fmt::format("{:+.1f} MiB", growth), growth < kMostGrowth);
-  PrintDetail(fmt::format("median of each {} levels: {:.1f} MiB", kLevelsAStretch, fmt::join(stretches, ", ")));
+  PrintDetail(fmt::format("heap in use, median of each {} levels: {:.1f} MiB", kLevelsAStretch, fmt::join(stretches, ", ")));
 }
 
 }  // namespace twinpath::bench

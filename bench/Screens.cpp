@@ -7,6 +7,7 @@
 #include "bench/Measuring.h"
 #include "bench/Report.h"
 #include "bench/Setup.h"
+#include "desktop/Heap.h"
 #include "drive/Navigation.h"
 #include "engine/data/Serial.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +31,7 @@ struct Worst {
 void Raise(float& worst, float value) { worst = std::max(worst, value); }
 
 Worst Take(Tour::Walk walk, const std::string& language, Vec2Int window) {
+  ReserveHeap();
   Worst worst;
   const TempFolder folder;
   DriverOptions options = OptionsFor(folder);

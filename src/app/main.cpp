@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/SettingsFile.h"
 #include "desktop/Folders.h"
+#include "desktop/Heap.h"
 #include "desktop/WindowHost.h"
 #include "engine/Application.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   command.add_flag("--verbose", verbose, "Keep the log on");
   CLI11_PARSE(command, argc, argv);
 
+  ReserveHeap();
   try {
     if (settingsFile.empty() && exists(Folders::UserSettingsFile()))
       settingsFile = Folders::UserSettingsFile();

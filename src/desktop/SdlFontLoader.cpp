@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "desktop/SdlPointer.h"
+#include "engine/core/Files.h"
 #include "engine/text/Unicode.h"
 
 namespace twinpath {
@@ -16,9 +17,9 @@ constexpr int kMeasuringSize = 1000;
 
 class SdlTypeface : public Typeface {
  public:
-  explicit SdlTypeface(const std::filesystem::path& file) {
+  explicit SdlTypeface(const std::filesystem::path& file) : bytes_(ReadWholeFile(file).value_or("")) {
     TTF_Init();
-    font_ = TTF_OpenFont(file.c_str(), size_);
+    font_ = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), std::ssize(bytes_)), true, size_);
     if (font_) TTF_SetFontHinting(font_, TTF_HINTING_NONE);
   }
   SdlTypeface(const SdlTypeface&) = delete;
@@ -82,6 +83,8 @@ class SdlTypeface : public Typeface {
     return {static_cast<float>(advance), {min, max}};
   }
 
+  /// The whole file: from the disk, each glyph would take dozens of seeks and reads.
+  std::string bytes_;
   int size_ = kMeasuringSize;
   TTF_Font* font_ = nullptr;
 };

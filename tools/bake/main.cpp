@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "bake/BakeError.h"
+#include "bake/Bitmaps.h"
 #include "bake/Oven.h"
 #include "bake/Sources.h"
 
@@ -16,7 +17,10 @@ int main(int argc, char** argv) {
   try {
     const fs::path checkout = fs::absolute(argv[1]);
     if (!fs::is_directory(checkout / "assets")) throw BakeError(checkout, "it has no assets folder");
-    const size_t made = Bake(PlanAssets(checkout), fs::absolute(argv[2]));
+    const fs::path folder = fs::absolute(argv[2]);
+    const Plan plan = PlanAssets(checkout);
+    size_t made = Bake(plan, folder);
+    made += Bake(PlanBitmaps(plan, folder), folder / "bitmaps");
     if (made > 0) fmt::print("Files baked: {}.\n", made);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

@@ -28,11 +28,18 @@ std::array<uint8_t, 4> Premultiply(Color color, bool additive) {
 
 bool Renderer::Compose(Node& root) {
   std::swap(frame_, previous_);
-  frame_.vertices.clear();
-  frame_.batches.clear();
   pixelsPerUnit_ = display_.PixelsPerUnit();
   textures_.BeginFrame();
-  Visit(root, NodeContext::Above(root));
+  const auto build = [&] {
+    frame_.vertices.clear();
+    frame_.batches.clear();
+    Visit(root, NodeContext::Above(root));
+  };
+  build();
+  if (textures_.Overflowed()) {
+    textures_.Repack();
+    build();
+  }
   return textures_.Changed() || frame_ != previous_;
 }
 

@@ -6,45 +6,65 @@ namespace twinpath {
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr int kLargestPacked = 760;
+constexpr Vec2Int kLargestPacked{1024, 400};
+constexpr int kAreaSureToFit = kPageSize * kPageSize / 3;
+constexpr int kAreaOfAScene = 720 * 1280;
 constexpr int kShelfStep = 16;
 constexpr int kIdleFramesAllowed = 120;
 
 }  // namespace
 
 TextureCache::~TextureCache() {
-  DropPages();
+  for (const Page& page : pages_) display_.DestroyTexture(page.texture);
   for (const auto& [key, large] : large_) display_.DestroyTexture(large.place.texture);
 }
 
 void TextureCache::BeginFrame() {
-  changed_ = false;
-  for (auto& [key, large] : large_) {
-    if (++large.idleFrames > kIdleFramesAllowed) display_.DestroyTexture(large.place.texture);
-  }
-  std::erase_if(large_, [](const auto& entry) { return entry.second.idleFrames > kIdleFramesAllowed; });
-
-  // Pictures spread over two pages cost a draw call at every change of page. Unless one frame alone needs
-  // that many pages, most of what they hold belongs to screens long gone.
-  if (justDropped_) pageAllowance_ = std::max<size_t>(pages_.size(), 1);
-  justDropped_ = pages_.size() > pageAllowance_;
-  if (justDropped_) DropPages();
+  changed_ = repacked_ = false;
+  DropLarge(kIdleFramesAllowed);
+  if (pages_.size() > 1 && PackedAreaInUse() < kAreaSureToFit) Repack();
+  ++frame_;
 }
 
 TextureCache::Place TextureCache::Find(const Picture& picture, int halvings) {
   const uint64_t key = picture.Id() << 8 | halvings;
-  if (const auto found = packed_.find(key); found != packed_.end()) return found->second;
-  if (const auto found = large_.find(key); found != large_.end()) {
-    found->second.idleFrames = 0;
-    return found->second.place;
+  for (auto* entries : {&packed_, &large_}) {
+    if (const auto found = entries->find(key); found != entries->end()) {
+      found->second.lastFrame = frame_;
+      return found->second.place;
+    }
   }
+  if (overflowed_) return {};
 
   Bitmap pixels = picture.Pixels();
   if (pixels.pixels.empty()) pixels = Bitmap(1, 1);
   for (int i = 0; i < halvings; ++i) pixels = pixels.Halved();
   changed_ = true;
-  if (std::max(pixels.width, pixels.height) > kLargestPacked) return large_[key].place = KeepApart(pixels);
-  return packed_[key] = Pack(pixels);
+  const bool large = pixels.width > kLargestPacked.x || pixels.height > kLargestPacked.y;
+  const Entry entry{large ? KeepApart(pixels) : Pack(pixels), pixels.width * pixels.height, frame_};
+  return ((large ? large_ : packed_)[key] = entry).place;
+}
+
+void TextureCache::Repack() {
+  for (; pages_.size() > 1; pages_.pop_back()) display_.DestroyTexture(pages_.back().texture);
+  pages_.front().shelves.clear();
+  packed_.clear();
+  overflowed_ = false;
+  repacked_ = true;
+}
+
+void TextureCache::DropLarge(int idleFrames) {
+  std::erase_if(large_, [&](const auto& large) {
+    const bool idle = frame_ - large.second.lastFrame > idleFrames;
+    if (idle) display_.DestroyTexture(large.second.place.texture);
+    return idle;
+  });
+}
+
+int TextureCache::PackedAreaInUse() const {
+  int area = 0;
+  for (const auto& [key, entry] : packed_) area += entry.lastFrame == frame_ ? entry.area : 0;
+  return area;
 }
 
 std::optional<Vec2Int> TextureCache::Page::Reserve(Vec2Int size) {
@@ -65,6 +85,8 @@ TextureCache::Place TextureCache::Pack(const Bitmap& pixels) {
   const Bitmap framed = pixels.WithBorder();
   const Vec2Int size(framed.width, framed.height);
   std::optional<Vec2Int> corner = pages_.empty() ? std::nullopt : pages_.back().Reserve(size);
+  overflowed_ = !corner && !pages_.empty() && !repacked_;
+  if (overflowed_) return {};
   if (!corner) corner = pages_.emplace_back(Page{display_.CreateTexture(Vec2Int(kPageSize))}).Reserve(size);
 
   const TextureId texture = pages_.back().texture;
@@ -74,15 +96,11 @@ TextureCache::Place TextureCache::Pack(const Bitmap& pixels) {
 }
 
 TextureCache::Place TextureCache::KeepApart(const Bitmap& pixels) {
+  // A new scene makes room for itself, or hurrying through the screens would pile their backgrounds up.
+  if (pixels.width * pixels.height > kAreaOfAScene) DropLarge(1);
   const TextureId texture = display_.CreateTexture({pixels.width, pixels.height});
   display_.Upload(texture, {0, 0}, pixels);
   return {texture, {0, 1}, {1, -1}};
-}
-
-void TextureCache::DropPages() {
-  for (const Page& page : pages_) display_.DestroyTexture(page.texture);
-  pages_.clear();
-  packed_.clear();
 }
 
 }  // namespace twinpath

@@ -24,11 +24,17 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   ~TextureCache();
 
-  /// Lets go of what has not been drawn for a while, and starts the pages afresh once they overflow.
+  /// Lets go of what has not been drawn for a while.
   void BeginFrame();
   Place Find(const Picture& picture, int halvings);
   /// True when a texture has got new pixels since `BeginFrame`.
   bool Changed() const { return changed_; }
+  /// True when a picture has found no room, and got no place. The frame must then be built again after
+  /// `Repack`: spread over two pages, it would cost a draw call at every change of page.
+  bool Overflowed() const { return overflowed_; }
+  /// Forgets the small pictures, most of which belong to screens long gone. Only a frame that still does not
+  /// fit gets further pages.
+  void Repack();
 
  private:
   struct Shelf {
@@ -39,21 +45,23 @@ class TextureCache {
     std::vector<Shelf> shelves;
     std::optional<Vec2Int> Reserve(Vec2Int size);
   };
-  struct Large {
+  struct Entry {
     Place place;
-    int idleFrames = 0;
+    int area = 0;
+    int64_t lastFrame = 0;
   };
 
   Place Pack(const Bitmap& pixels);
   Place KeepApart(const Bitmap& pixels);
-  void DropPages();
+  void DropLarge(int idleFrames);
+  int PackedAreaInUse() const;
 
   Display& display_;
   std::vector<Page> pages_;
-  std::unordered_map<uint64_t, Place> packed_;
-  std::unordered_map<uint64_t, Large> large_;
-  size_t pageAllowance_ = 1;
-  bool justDropped_ = false;
+  std::unordered_map<uint64_t, Entry> packed_, large_;
+  int64_t frame_ = 0;
+  bool repacked_ = false;
+  bool overflowed_ = false;
   bool changed_ = false;
 };
 

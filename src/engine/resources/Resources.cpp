@@ -43,7 +43,7 @@ const Sprite* Resources::FindSprite(std::string_view path) {
 
   Sprite& sprite = sprites_[entry->first];
   sprite.path = path;
-  sprite.file = folder_ / "pictures" / (sprite.path + ".png");
+  sprite.file = folder_ / "bitmaps" / (sprite.path + ".bitmap");
   ReadJson(entry->second["size"], sprite.size);
   if (entry->second.Has("slice")) ReadJson(entry->second["slice"], sprite.slice);
   return &sprite;

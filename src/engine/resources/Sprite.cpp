@@ -1,25 +1,22 @@
 #include "engine/resources/Sprite.h"
 
-#include <array>
 #include <fstream>
 
-#include "engine/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/host/Host.h"
-#include "engine/host/PictureDecoder.h"
+#include "engine/render/BitmapFile.h"
 
 namespace twinpath {
 
 Vec2 Sprite::PixelSize() const {
   if (pixelSize_.x > 0) return pixelSize_;
-  // A PNG file states its size in bytes 16 to 23, which spares decoding it at full size just to ask.
-  std::array<unsigned char, 24> header{};
-  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
-  return pixelSize_ = glm::max(Vec2(header[18] << 8 | header[19], header[22] << 8 | header[23]), Vec2(1));
+  BitmapFile::Header header;
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
+  return pixelSize_ = glm::max(Vec2(header.width, header.height), Vec2(1));
 }
 
 Bitmap Sprite::Pixels() const {
-  std::optional<Bitmap> pixels = App().GetHost().Service<PictureDecoder>().Decode(file);
+  std::optional<Bitmap> pixels = BitmapFile::Decode(ReadWholeFile(file).value_or(""));
   if (!pixels) Log::Error("The picture " + path + " cannot be read.");
   return std::move(pixels).value_or(Bitmap());
 }

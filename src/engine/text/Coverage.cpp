@@ -7,6 +7,12 @@ namespace twinpath {
 namespace {
 
 constexpr int kFull = 255;
+/// So many pixels are stamped by one vector instruction.
+constexpr int kLanes = 8;
+
+void Stamp(int16_t* __restrict sheet, const int16_t* __restrict disc, int16_t coverage) {
+  for (int i = 0; i < kLanes; ++i) sheet[i] = std::max<int16_t>(sheet[i], disc[i] + coverage);
+}
 
 bool IsOnEdge(const Coverage& shape, int x, int y) {
   const uint8_t* at = &shape.values[y * shape.width + x];
@@ -23,25 +29,33 @@ Coverage Coverage::Thickened(float radius) const {
   if (radius <= 0) return *this;
   const int reach = static_cast<int>(std::ceil(radius));
   const int side = 2 * reach + 1;
-  std::vector<int> disc;
+  const int stampWidth = (side + kLanes - 1) / kLanes * kLanes;
+  std::vector<int16_t> disc;
   for (int y = -reach; y <= reach; ++y) {
-    for (int x = -reach; x <= reach; ++x) disc.push_back(std::lround((radius - std::hypot(x, y)) * kFull));
+    for (int x = -reach; x < stampWidth - reach; ++x) {
+      disc.push_back(std::clamp<long>(std::lround((radius - std::hypot(x, y)) * kFull), -kFull, kFull));
+    }
   }
 
-  Coverage grown = *this;
+  // The sheet has a margin, so that no stamp needs cutting.
+  const int stride = width + stampWidth;
+  std::vector<int16_t> sheet(stride * (height + side));
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       if (!IsOnEdge(*this, x, y)) continue;
-      const int own = values[y * width + x];
-      const int left = std::max(x - reach, 0), right = std::min(x + reach, width - 1);
-      for (int row = std::max(y - reach, 0); row <= std::min(y + reach, height - 1); ++row) {
-        const int* stamp = &disc[(row - y + reach) * side + left - x + reach];
-        uint8_t* pixel = &grown.values[row * width + left];
-        for (int column = left; column <= right; ++column, ++stamp, ++pixel) {
-          if (*stamp + own > *pixel) *pixel = std::min(*stamp + own, kFull);
+      for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < stampWidth; column += kLanes) {
+          Stamp(&sheet[(y + row) * stride + x + column], &disc[row * stampWidth + column], values[y * width + x]);
         }
       }
     }
+  }
+
+  Coverage grown(width, height);
+  for (int y = 0; y < height; ++y) {
+    const auto row = values.begin() + y * width;
+    std::transform(row, row + width, &sheet[(y + reach) * stride + reach], &grown.values[y * width],
+                   [](int16_t own, int16_t stamped) { return std::clamp<int16_t>(stamped, own, kFull); });
   }
   return grown;
 }

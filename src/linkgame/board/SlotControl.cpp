@@ -53,13 +53,13 @@ Vec2 SlotControl::PositionOf(Cell cell) const {
          Vec2(shape.width, shape.height);
 }
 
-std::vector<int> SlotControl::Contents() const {
-  std::vector<int> contents;
-  contents.reserve(ltSlots.size());
-  for (const auto& cell : ltSlots) {
-    contents.push_back(cell->IsMoveBlock() ? Grid::kStone : cell->IsEmty() ? Grid::kEmpty : cell->nKind);
+const Grid& SlotControl::ReadGrid() const {
+  if (grid_.Width() != Shape().row || grid_.Height() != Shape().col) grid_ = Grid(Shape().row, Shape().col);
+  for (int i = 0; i < grid_.Size(); ++i) {
+    const SlotItem& cell = *ltSlots.at(i);
+    grid_.Set(grid_.CellAt(i), cell.IsMoveBlock() ? Grid::kStone : cell.IsEmty() ? Grid::kEmpty : cell.nKind);
   }
-  return contents;
+  return grid_;
 }
 
 void SlotControl::SetShapeWithHeight(int max) {
@@ -135,13 +135,13 @@ void SlotControl::RemoveSlotKind(SlotItem& cell) {
   std::erase(TilesOfKind(cell.nKind), &cell);
 }
 
-KindIndex SlotControl::ToKindIndex() const {
-  KindIndex index;
-  for (const KindList& list : dictSlots) {
-    std::vector<Cell>& cells = index.emplace_back();
-    for (const auto& tile : list.tiles) cells.push_back(tile->loc);
+const KindIndex& SlotControl::ReadKindIndex() const {
+  kindIndex_.resize(dictSlots.size());
+  for (size_t i = 0; i < dictSlots.size(); ++i) {
+    kindIndex_[i].clear();
+    for (const auto& tile : dictSlots[i].tiles) kindIndex_[i].push_back(tile->loc);
   }
-  return index;
+  return kindIndex_;
 }
 
 SlotControl::Slots SlotControl::TilesWhere(bool (*test)(const SlotItem&)) const {

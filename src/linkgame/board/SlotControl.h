@@ -37,7 +37,7 @@ class SlotControl : public Component {
   /// Where a cell lies, from the middle of the board.
   Vec2 PositionOf(Cell cell) const;
   /// The board as the rules see it.
-  Grid ToGrid() const { return {Shape().row, Shape().col, Contents()}; }
+  Grid ToGrid() const { return ReadGrid(); }
 
   /// Makes the cells as large as the board's rectangle allows, up to `max`.
   void SetShapeWithHeight(int max);
@@ -146,8 +146,9 @@ class SlotControl : public Component {
     Slots tiles;
   };
 
-  std::vector<int> Contents() const;
-  KindIndex ToKindIndex() const;
+  /// The board as the rules see it now. Both reuse their memory, so a result holds until the next call.
+  const Grid& ReadGrid() const;
+  const KindIndex& ReadKindIndex() const;
   Slots& TilesOfKind(int kind);
   Slots TilesWhere(bool (*test)(const SlotItem&)) const;
   void NextLayer_();
@@ -167,6 +168,8 @@ class SlotControl : public Component {
   /// The tiles by kind, the kinds in the order in which they first appeared.
   std::vector<KindList> dictSlots;
   std::array<Ref<Node>, 2> showSelects;
+  mutable Grid grid_;
+  mutable KindIndex kindIndex_;
 };
 
 }  // namespace twinpath::GameScene

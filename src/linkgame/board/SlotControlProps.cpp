@@ -65,7 +65,7 @@ void SlotControl::RecoverBoomTime() {
 }
 
 void SlotControl::GamePropEliminate(SlotItem& slot) {
-  const std::optional<CellPair> targets = ChooseHammerTargets(ToKindIndex(), GameChance);
+  const std::optional<CellPair> targets = ChooseHammerTargets(ReadKindIndex(), GameChance);
   if (!targets) return CounterMgr::Del(kAnchorMove);
   SlotItem& first = Slot(targets->first);
   SlotItem& second = Slot(targets->second);

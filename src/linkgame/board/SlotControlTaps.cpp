@@ -105,7 +105,7 @@ void SlotControl::EliminateLinkSlot_(SlotItem& first, SlotItem& second) {
 
 bool SlotControl::CheckSlotHint() {
   ShowHintPair(false);
-  const std::optional<LinkHint> hint = FindHint(ToGrid(), ToKindIndex());
+  const std::optional<LinkHint> hint = FindHint(ReadGrid(), ReadKindIndex());
   ltSlotHint = hint ? Slots{Slot(hint->first), Slot(hint->second)} : Slots{};
   ltCornerPos = hint ? hint->corners : Corners{};
   return hint.has_value();
