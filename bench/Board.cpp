@@ -81,7 +81,8 @@ void MeasureBoard() {
   PrintDetail(fmt::format("{:.2f} ms against {:.2f} ms; level {}, {} tiles, up to {} quads, {} frames", whole,
                           bare, level + 1, samples.tiles, samples.quads, samples.whole.size()));
   const double own = Percentile(samples.own, 99);
-  PrintRow("the game's own work in it, 99th percentile", "under 1 ms", fmt::format("{:.2f} ms", own), own < 1);
+  PrintRow("the game's own work in it, 99th percentile", "under 1 ms", fmt::format("{:.2f} ms", own),
+           own < 1);
   PrintDetail(fmt::format("median {:.2f} ms", Median(samples.own)));
 }
 

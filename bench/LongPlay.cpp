@@ -53,11 +53,12 @@ void MeasureLongPlay() {
 
   const double seconds = (milliseconds - composing) / 1000, speed = App().Time() / seconds;
   PrintRow("play without drawing", "at least 200 x", fmt::format("{:.0f} x", speed), speed >= 200);
-  PrintDetail(fmt::format("{} levels, {:.0f} minutes of play, in {:.1f} s", kLevels, App().Time() / 60, seconds));
+  PrintDetail(
+      fmt::format("{} levels, {:.0f} minutes of play, in {:.1f} s", kLevels, App().Time() / 60, seconds));
 
   const double peak = PeakMemory(getpid()) - bare;
-  PrintRow("peak memory over them, above the empty window's", "at most 100 MiB", fmt::format("{:.0f} MiB", peak),
-           peak <= 100);
+  PrintRow("peak memory over them, above the empty window's", "at most 100 MiB",
+           fmt::format("{:.0f} MiB", peak), peak <= 100);
   std::vector<double> stretches;
   for (auto first = memory.begin(); first != memory.end(); first += kLevelsAStretch) {
     stretches.push_back(Median({first, first + kLevelsAStretch}));
@@ -65,7 +66,8 @@ void MeasureLongPlay() {
   const double growth = stretches.back() - stretches[1];
   PrintRow("its growth over the last 100 levels", fmt::format("flat (under {} MiB)", kMostGrowth),
            fmt::format("{:+.1f} MiB", growth), growth < kMostGrowth);
-  PrintDetail(fmt::format("heap in use, median of each {} levels: {:.1f} MiB", kLevelsAStretch, fmt::join(stretches, ", ")));
+  PrintDetail(fmt::format("heap in use, median of each {} levels: {:.1f} MiB", kLevelsAStretch,
+                          fmt::join(stretches, ", ")));
 }
 
 }  // namespace twinpath::bench

@@ -73,7 +73,8 @@ void MeasureScreens() {
     for (const auto& [language, window] : kRounds) {
       Worst found;
       try {
-        ReadJson(Json::Parse(InOwnProcess([&] { return ToJson(Take(walk, language, window)).Dump(); })), found);
+        ReadJson(Json::Parse(InOwnProcess([&] { return ToJson(Take(walk, language, window)).Dump(); })),
+                 found);
       } catch (const std::runtime_error& error) {
         failures += fmt::format("\n  the tour {} in {}: {}", name, language, error.what());
       }

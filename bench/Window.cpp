@@ -5,7 +5,7 @@
 #include "bench/Report.h"
 #include "bench/Setup.h"
 #include "bench/WatchedProgram.h"
-#include "drive/BoardView.h"
+#include "desktop/EventLog.h"
 #include "drive/Navigation.h"
 #include "engine/core/DateTime.h"
 
@@ -21,8 +21,8 @@ WatchedProgram LaunchBare() { return WatchedProgram({"twinpath-bare-window", "72
 
 WatchedProgram LaunchGame(const TempFolder& folder) {
   folder.Write("settings.json", "{}");
-  return WatchedProgram(
-      {"twinpath", "--size", "720x1280", "--data-dir", folder.Path(), "--settings", folder / "settings.json"});
+  return WatchedProgram({"twinpath", "--size", "720x1280", "--data-dir", folder.Path(), "--settings",
+                         folder / "settings.json"});
 }
 
 /// Where the buttons on the way to the board are.
@@ -73,9 +73,12 @@ void MeasureLevel(const TempFolder& save, const Way& way) {
     game.Send(fmt::format("mousemove --window %1 {} {} click 1", button.x, button.y));
     game.Watch(kSecondsToLoad);
   }
+  if (save.Read(EventLog::kAnalyticsFile).find("Level_Start") == std::string::npos) {
+    throw DriveError("the clicks did not lead into the level");
+  }
   const double peak = PeakMemory(game.Id());
-  PrintRow("peak memory in a window, above bare SDL's", "at most 100 MiB", fmt::format("{:.0f} MiB", peak - bare),
-           peak - bare <= 100);
+  PrintRow("peak memory in a window, above bare SDL's", "at most 100 MiB",
+           fmt::format("{:.0f} MiB", peak - bare), peak - bare <= 100);
   PrintDetail(fmt::format("{:.0f} MiB against {:.0f} MiB, from launch into the fullest level", peak, bare));
 
   game.Send("windowunmap --sync %1");

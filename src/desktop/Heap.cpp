@@ -11,17 +11,19 @@ namespace twinpath {
 namespace {
 
 /// The game's data, a texture page, and the backgrounds of two screens with a third being read.
-constexpr size_t kReserve = 96 << 20;
+constexpr size_t kReserve = 86 << 20;
+/// What is needed beyond that comes in huge pages too, which take few faults.
+constexpr size_t kRange = 2 * kReserve;
 constexpr size_t kHugePage = 2 << 20;
 
 }  // namespace
 
 // All of this is advice: where the system does not take it, the game only loads its pictures more slowly.
 void ReserveHeap() {
-  if (!mallopt(M_MMAP_MAX, 0) || !mallopt(M_TRIM_THRESHOLD, 2 * kReserve)) return;
-  void* block = std::aligned_alloc(kHugePage, kReserve);
+  if (!mallopt(M_MMAP_MAX, 0) || !mallopt(M_TRIM_THRESHOLD, 2 * kRange)) return;
+  void* block = std::aligned_alloc(kHugePage, kRange);
   if (!block) return;
-  madvise(block, kReserve, MADV_HUGEPAGE);
+  madvise(block, kRange, MADV_HUGEPAGE);
   // Populating changes no contents, so the game may use the memory meanwhile. It goes in steps because the
   // process cannot map anything during one.
   std::thread([start = reinterpret_cast<uintptr_t>(block)] {

@@ -28,7 +28,8 @@ Bitmap Bitmap::Halved() const {
     const Pixel* upper = &At(0, 2 * y);
     const Pixel* lower = &At(0, std::min(2 * y + 1, height - 1));
     Pixel* mean = &half.At(0, y);
-    for (int x = 0; x < pairs; ++x, upper += 2, lower += 2) mean[x] = MeanOf({upper[0], upper[1]}, {lower[0], lower[1]});
+    for (int x = 0; x < pairs; ++x, upper += 2, lower += 2)
+      mean[x] = MeanOf({upper[0], upper[1]}, {lower[0], lower[1]});
     if (width % 2 == 1) mean[pairs] = MeanOf({*upper, *upper}, {*lower, *lower});
   }
   return half;

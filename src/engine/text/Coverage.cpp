@@ -45,7 +45,8 @@ Coverage Coverage::Thickened(float radius) const {
       if (!IsOnEdge(*this, x, y)) continue;
       for (int row = 0; row < side; ++row) {
         for (int column = 0; column < stampWidth; column += kLanes) {
-          Stamp(&sheet[(y + row) * stride + x + column], &disc[row * stampWidth + column], values[y * width + x]);
+          Stamp(&sheet[(y + row) * stride + x + column], &disc[row * stampWidth + column],
+                values[y * width + x]);
         }
       }
     }

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/host/PictureDecoder.h"
+#include "engine/render/BitmapFile.h"
 #include "support/GameTest.h"
 
 namespace twinpath {
@@ -27,6 +28,39 @@ TEST_F(RendererTest, DrawsTheSceneInFewBatchesAndOnlyWhenItHasChanged) {
   EXPECT_FALSE(renderer.Compose(App().Root()));
   root.Child("Button").SetScale(0.9f);
   EXPECT_TRUE(renderer.Compose(App().Root()));
+}
+
+TEST_F(RendererTest, RepacksAFullPageWithinTheFrame) {
+  struct Card : Picture {
+    Bitmap Pixels() const override { return Bitmap(400, 390); }
+  };
+  struct Hand : Component {
+    std::vector<Card> cards;
+    void Draw(Renderer& renderer, const NodeContext& context) override {
+      Mesh mesh;
+      for (const Card& card : cards) mesh.AddRect({{0, 0}, {10, 10}}, &card);
+      renderer.Add(mesh, kWhite, context);
+    }
+  };
+  Hand& hand = App().Root().AddChild("Hand").Add<Hand>();
+  Renderer& renderer = App().GetRenderer();
+
+  // A page holds 25 cards.
+  for (const auto& [cards, pages] : {std::pair{20, 1}, {20, 1}, {30, 2}, {10, 1}, {2, 1}}) {
+    hand.cards = std::vector<Card>(cards);
+    renderer.Compose(App().Root());
+    EXPECT_EQ(std::ssize(renderer.Frame().batches), pages) << cards;
+    for (const DrawList::Batch& batch : renderer.Frame().batches) EXPECT_NE(batch.texture, 0) << cards;
+    EXPECT_FALSE(renderer.Compose(App().Root())) << "nothing is packed again while nothing changes";
+  }
+}
+
+TEST(BitmapFile, GivesBackThePixelsAndRefusesDamage) {
+  Bitmap bitmap(3, 2, {1, 2, 3, 4});
+  bitmap.At(2, 1) = {9, 8, 7, 255};
+  const std::string bytes = BitmapFile::Encode(bitmap);
+  EXPECT_EQ(BitmapFile::Decode(bytes).value().pixels, bitmap.pixels);
+  for (size_t kept = 0; kept < bytes.size(); ++kept) EXPECT_FALSE(BitmapFile::Decode(bytes.substr(0, kept)));
 }
 
 }  // namespace

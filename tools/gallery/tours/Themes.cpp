@@ -20,17 +20,18 @@ void PictureDecorations(Tour& tour, const std::string& festival) {
 TOUR(Themes) {
   constexpr Vec2 kForVideo{500, 770}, kForGold{220, 1060};
   Driver& game = tour.Game();
+  const float scale = game.GetHost().GetDisplay().Points().Scale();
   StartAtMainScreen(game, 32);
   game.Tap("ThemeBtn");
   tour.Picture("ThemeAndBgDialog", 1);
   for (const auto& [card, name] : {std::pair{kForVideo, "BgDialog-Video"}, std::pair{kForGold, "BgDialog"}}) {
-    game.Tap(card);
+    game.Tap(card * scale);
     tour.Picture(name, 1);
     game.Back();
     AwaitClosed(game, "BgDialog");
   }
   game.Tap("ThemeTab");
-  game.Drag({{360, 1100}, {360, 800}, {360, 500}});
+  game.Drag({Vec2(360, 1100) * scale, Vec2(360, 800) * scale, Vec2(360, 500) * scale});
   tour.Picture("ThemeAndBgDialog-Tiles", 2);
 }
 
