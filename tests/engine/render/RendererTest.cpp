@@ -2,6 +2,7 @@
 
 #include "engine/host/PictureDecoder.h"
 #include "engine/render/BitmapFile.h"
+#include "engine/scene/Component.h"
 #include "support/GameTest.h"
 
 namespace twinpath {
