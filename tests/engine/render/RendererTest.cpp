@@ -52,6 +52,7 @@ TEST_F(RendererTest, RepacksAFullPageWithinTheFrame) {
     renderer.Compose(App().Root());
     EXPECT_EQ(std::ssize(renderer.Frame().batches), pages) << cards;
     for (const DrawList::Batch& batch : renderer.Frame().batches) EXPECT_NE(batch.texture, 0) << cards;
+    renderer.Compose(App().Root());  // a second page that is no longer needed goes a frame later
     EXPECT_FALSE(renderer.Compose(App().Root())) << "nothing is packed again while nothing changes";
   }
 }
