@@ -72,6 +72,32 @@ TEST_F(LevelEndTest, AWinBehindThePauseDialogWaitsForThePlayer) {
   AwaitDialog(game(), "WinDialog");
 }
 
+TEST_F(LevelEndTest, LeavingOrRestartingAheadOfAWaitingWinLeavesNoOverlay) {
+  Play({"aabb"}, R"({"props": [0, 1, 4]})");
+  Link({0, 0}, {1, 0});
+  game().Tap("PauseBtn");
+  game().Wait(5);
+  game().Tap("HomeBtn");
+  AwaitScreen(game(), "MainScene");
+
+  game().Tap("LvBtn");  // resumes the cleared board
+  game().Tap("PauseBtn");
+  game().Wait(0.4f);
+  game().Tap("RestartBtn");
+  game().Wait(3);
+  EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
+  EXPECT_EQ(View().TileCount(), 4);
+}
+
+TEST_F(LevelEndTest, AWinWithoutAStarHasNoneAfterARestartEither) {
+  Play({"aa"}, R"({"score": 9000})");
+  Link({0, 0}, {1, 0});
+  AwaitDialog(game(), "WinDialog");
+  game().Restart();
+  EnterMainScreen(game());
+  EXPECT_EQ(DB::StarMap().D().StarsOf(kLevel + 1, 3), 0);
+}
+
 TEST_F(LevelEndTest, ARetryAfterALossCanBeResumed) {
   Play({"aabb"}, R"({"time": 3})");
   Tap({0, 0});

@@ -43,6 +43,18 @@ TEST_P(EitherLoss, AReviveGoesOnWithTheSameBoard) {
   EXPECT_EQ(AnalyticsEvents("Level_Revive").at(0)["FailType"], Json(NameOf(GetParam())));
 }
 
+TEST_F(Losing, AReviveThatIsPaidForOutlastsClosingTheGameAtOnce) {
+  ads.rewardReady = false;
+  StartAtLevel(game(), kCountdownLevel);
+  Lose(LostType::TimeOut);
+  game().Tap("Revive/GoldBtn");
+  game().Restart();
+
+  StartAtLevel(game(), kCountdownLevel);
+  EXPECT_EQ(Global::pProp().money(), 200);
+  EXPECT_GT(Board().time, 1);
+}
+
 TEST_P(EitherLoss, TheLossIsBookedAndLeadsToARetryOrHome) {
   const BoardView dealt = Board();
   LinkBot(game()).LinkPairs(1);

@@ -159,8 +159,15 @@ bool SlotControl::IsNotEmtyKinds() const {
 bool SlotControl::CheckWin() {
   // The very first level ends with its tutorial.
   if (Global::pLevel().IsNormalLevel(0) || IsNotEmtyKinds()) return false;
-  SceneMgr::OpenWaiting(-1, -1);
   GameMain& game = *Global::pMain();
+  // The board may come to be empty behind the pause dialog, by hammers or by being resumed so. The win then
+  // waits for the player, who may yet restart or leave.
+  if (!game.IsInFront()) {
+    game.SetGameStatus(GameStatus::Waiting);
+    ScheduleBoardStep(0, {this, [this] { CheckWin(); }});
+    return true;
+  }
+  SceneMgr::OpenWaiting(-1, -1);
   game.SetGameStatus(GameStatus::Win);
   game.pTimer->Pause();
   ScheduleBoardStep(kSecondsToNextLayer, {this, &SlotControl::NextLayer_});

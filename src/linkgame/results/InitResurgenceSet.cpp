@@ -54,19 +54,20 @@ void InitResurgenceSet::ClickBtnGoldRebirth(MButton& button) {
 
 void InitResurgenceSet::Rebirth_(std::string_view stype) {
   Tweens::Kill(kResurgenceTimer);
-  const auto playOn = [type = kType] {
-    DispatcherMgr::Emit(Events::kPauseGame, false);
-    AudioMgr::I().ResumeMusic();
-    Global::pRecordMgr().SaveLevel();
-    Global::pMain()->RebirthLevel(type);
-  };
-  pDialog->Close({Global::pMain().Get(), playOn});
-
   LevelReport::BeginOutcome("Level_Revive")
       .Add("FailType", NameOf(kType))
       .Add("Type", stype)
       .Add("Time", Global::pMain()->pTimer->Time())
       .Send();
+
+  // The revive is saved in the frame that pays for it: the game may be closed before the dialog has.
+  Global::pRecordMgr().SaveLevel();
+  Global::pMain()->RebirthLevel(kType);
+  const auto playOn = [type = kType] {
+    AudioMgr::I().ResumeMusic();
+    Global::pMain()->PlayOnAfterRebirth(type);
+  };
+  pDialog->Close({Global::pMain().Get(), playOn});
 }
 
 }  // namespace twinpath::GameResult

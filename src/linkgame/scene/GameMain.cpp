@@ -150,12 +150,11 @@ void GameMain::SetGameStatus(GameStatus status) {
   if (status == GameStatus::Check) CheckBoard();
 }
 
-bool GameMain::IsInFront() { return SceneMgr::showingDialogs().empty() && !SceneMgr::IsSwitching(); }
+bool GameMain::IsInFront() const {
+  return SceneMgr::showingDialogs().empty() && !SceneMgr::IsSwitching() && !GetNode().IsDoomed();
+}
 
 void GameMain::CheckBoard() {
-  // Hammers may clear the board behind the pause dialog; the win then waits for the player.
-  if (!IsInFront() && !pSlotCtrl->IsNotEmtyKinds())
-    return ScheduleBoardStep(0, {this, &GameMain::CheckBoard});
   if (pSlotCtrl->CheckWin()) return;
   if (!pSlotCtrl->CheckSlotHint()) {
     return ScheduleBoardStep(kSecondsBeforeShuffle, {pJudgeCtrl.Get(), &JudgeControl::RefreshSlot});

@@ -26,6 +26,8 @@ class GameMain : public Component {
   /// `Check` looks at the board, and leads on to `Win`, to a shuffle or back to `Playing`.
   void SetGameStatus(GameStatus status);
   bool IsPlaying() const { return kGameStatus == GameStatus::Playing; }
+  /// No dialog covers the screen, and it is not being left.
+  bool IsInFront() const;
 
   /// Chooses the level `LevelMgr::nCurLv`, with its music and tutorial. `ResetLevel` then starts it.
   void InitOne_();
@@ -36,8 +38,9 @@ class GameMain : public Component {
   void NextLayer(bool playTimer);
   /// The level is won.
   void NextLevel();
-  /// Lets a lost level go on.
+  /// Gives a lost level new time, or takes its bombs away, and saves it. It stays paused until the second call.
   void RebirthLevel(GameResult::LostType kType);
+  void PlayOnAfterRebirth(GameResult::LostType kType);
 
   /// Starts the clocks at the first tap.
   void PlayTimer();
@@ -89,8 +92,6 @@ class GameMain : public Component {
   };
 
   // GameMain.cpp
-  /// No dialog covers the screen, and it is not being left.
-  static bool IsInFront();
   void CheckBoard();
   void MakeRoomForBanner();
   void SlideBarsIn();

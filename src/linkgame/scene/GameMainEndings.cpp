@@ -66,8 +66,15 @@ void GameMain::RebirthLevel(LostType kType) {
   }
   bPlayTimer = false;
   pSlotCtrl->PauseBoomTime();
-  DispatcherMgr::Emit(Events::kAnimationHintReset);
   Global::pRecordMgr().SaveData();
+}
+
+void GameMain::PlayOnAfterRebirth(LostType kType) {
+  DispatcherMgr::Emit(Events::kPauseGame, false);
+  // The fuse, and a clock that is new, wait for the next tap.
+  if (kType == LostType::TimeOut) pTimer->Pause();
+  pSlotCtrl->PauseBoomTime();
+  DispatcherMgr::Emit(Events::kAnimationHintReset);
 }
 
 void GameMain::NextLevel() {

@@ -46,7 +46,8 @@ int StarMapMgr::GetStar(int index) const {
 
 void StarMapMgr::SetStar(int index, int stars) {
   const int gain = stars - GetStar(index);
-  if (gain <= 0) return;
+  // A win without a star is stored too, or the next launch would count it as three.
+  if (gain < 0 || (gain == 0 && stars > 0)) return;
   if (index < std::ssize(ayStarNum)) ayStarNum.at(index) = stars;
 
   DBStruct::AchievementUser& totals = DB::AchUser().D();
