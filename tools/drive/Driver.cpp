@@ -72,6 +72,7 @@ void Driver::Step() {
   if (app_->IsPaused() || app_->IsQuitting()) return;
   if (app_->Http().Busy()) app_->Http().Wait(kRealMillisecondsPerFrame);
   options_.runFrame ? options_.runFrame(*app_) : app_->Step(kFrameSeconds);
+  if (afterCommit) afterCommit();
 }
 
 void Driver::Wait(float seconds) {
@@ -123,12 +124,17 @@ void Driver::Type(std::string text) {
 
 void Driver::Background() {
   app_->SetFocused(false);
-  app_->SetPaused(true);
+  SetPaused(true);
 }
 
 void Driver::Foreground() {
-  app_->SetPaused(false);
+  SetPaused(false);
   app_->SetFocused(true);
+}
+
+void Driver::SetPaused(bool paused) {
+  app_->SetPaused(paused);
+  if (afterCommit) afterCommit();
 }
 
 Vec2 Driver::ToWorld(Vec2 point) const { return host_->GetDisplay().Points().ToWorld(point); }

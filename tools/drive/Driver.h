@@ -78,9 +78,13 @@ class Driver {
   Vec2 PointOf(const Node& node) const;
   void Shot(const std::filesystem::path& file);
 
+  /// Runs wherever the game has just committed its store: after a frame, a pause and a pause's end.
+  std::function<void()> afterCommit;
+
  private:
   void Launch();
   void Close();
+  void SetPaused(bool paused);
   Vec2 ToWorld(Vec2 point) const;
   std::optional<Vec2> Reach(Node& node) const;
 

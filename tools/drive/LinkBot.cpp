@@ -17,6 +17,7 @@ namespace {
 using namespace GameScene;
 
 constexpr int kMostMoves = 5000;
+constexpr float kSecondsToPeek = 0.6f;
 constexpr float kSecondsToReadTutorial = 0.3f;
 
 /// A toast or the overlay between two layers does not end the bot's play.
@@ -70,7 +71,8 @@ void LinkBot::TapPair(CellPair pair) {
 bool LinkBot::Move() {
   if (!game_.WaitUntil([] { return IsInterrupted() || IsBoardReady(); }))
     throw DriveError("the board is stuck");
-  if (!IsInterrupted()) game_.Wait(secondsPerPair_);
+  const bool hasPeeked = std::exchange(hasPeeked_, false);
+  if (!IsInterrupted()) game_.Wait(hasPeeked ? std::min(secondsPerPair_, kSecondsToPeek) : secondsPerPair_);
   if (IsInterrupted()) return false;
   if (!IsBoardReady()) return true;
 
@@ -90,6 +92,7 @@ bool LinkBot::LookUnderCover(const BoardView& board) {
   if (riddle == board.cells.end()) return false;
   seen_.emplace(riddle->node.Get(), riddle->kind);
   game_.Tap(riddle->point);
+  hasPeeked_ = true;
   return true;
 }
 

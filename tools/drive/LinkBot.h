@@ -12,7 +12,7 @@ namespace twinpath {
 /// tapped it. It goes for the bomb first, and in a tutorial it taps what it is allowed to.
 class LinkBot {
  public:
-  /// `secondsPerPair` is how long it thinks before each move.
+  /// `secondsPerPair` is how long it thinks before each pair. A look under a cover takes a moment more.
   explicit LinkBot(Driver& game, float secondsPerPair = 0.1f)
       : game_(game), secondsPerPair_(secondsPerPair) {}
 
@@ -38,6 +38,7 @@ class LinkBot {
   Driver& game_;
   float secondsPerPair_;
   int pairsLinked_ = 0;
+  bool hasPeeked_ = false;
   /// The covered tiles that it has seen, each as its node and kind.
   std::set<std::pair<const Node*, int>> seen_;
 };

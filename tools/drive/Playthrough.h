@@ -11,7 +11,7 @@ namespace twinpath {
 /// every offer down.
 class Playthrough {
  public:
-  explicit Playthrough(Driver& game) : game_(game), bot_(game) {}
+  explicit Playthrough(Driver& game, float secondsPerPair = 0.1f) : game_(game), bot_(game, secondsPerPair) {}
 
   /// Hears the name of each dialog that it answers.
   std::function<void(const std::string&)> onDialog;

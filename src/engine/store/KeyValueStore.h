@@ -40,6 +40,7 @@ class KeyValueStore {
   const Value* Find(std::string_view key) const;
   bool Has(std::string_view key) const;
   std::vector<std::string> Keys() const;
+  const Values& All() const { return values_; }
 
   /// A value of another type reads as missing.
   int GetInt(std::string_view key, int fallback = 0) const;

@@ -19,6 +19,7 @@ void InitManager::Bind(Fields& fields) {
 // The frame rate, multi-touch and keeping the screen awake are the host's business.
 void InitManager::OnCreate() {
   Log::SetEnabled(false);
+  Global::SetGameTotalTime(DateTime::Now());
   SceneMgr::SetRoots(*tfMainRoot, *tfTopRoot);
   SceneMgr::SetBasicValues(GetNode().Child("MainCanvas"));
 }
