@@ -8,7 +8,8 @@ namespace twinpath::soak {
 /// Gives `size` random inputs to a game at some stage, on some device.
 void RandomPlay(Round& round);
 
-/// Kills a real process `size` times in the middle of play. What it leaves must be the save of one whole frame.
+/// Kills a real process `size` times in the middle of play. What it leaves must be the save of one whole
+/// frame.
 void SuddenDeath(Round& round);
 
 /// Launches `size` times on a save with damaged values, and plays on.

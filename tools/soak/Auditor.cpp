@@ -8,11 +8,14 @@ namespace {
 
 void RequireWholeBookings(const Save& before, const Save& after, Round& round) {
   using namespace GEnum;
-  const auto change = [&](std::string_view key) { return int64_t{NumberIn(after, key)} - NumberIn(before, key); };
+  const auto change = [&](std::string_view key) {
+    return int64_t{NumberIn(after, key)} - NumberIn(before, key);
+  };
   const auto rose = [&](std::string_view key) { return change(key) > 0; };
   const auto fell = [&](std::string_view key) { return change(key) < 0; };
   const auto anyRose = [&](std::string_view prefix) {
-    for (auto entry = after.lower_bound(prefix); entry != after.end() && entry->first.starts_with(prefix); ++entry) {
+    for (auto entry = after.lower_bound(prefix); entry != after.end() && entry->first.starts_with(prefix);
+         ++entry) {
       if (rose(entry->first)) return true;
     }
     return false;
@@ -36,7 +39,8 @@ void RequireWholeBookings(const Save& before, const Save& after, Round& round) {
   book("a purchase with gold", fell(gold),
        goods || anyRose("Background_Owned_") || anyRose("Theme_Owned_") || anyRose("AmusementPark") ||
            rose("achievement_users.resurgenceNum") || rose("achievement_challenges.resurgenceNum"));
-  book("a won level", rose(User::MaxLevel), after.contains(StarMap::LevelStar(NumberIn(after, User::MaxLevel))));
+  book("a won level", rose(User::MaxLevel),
+       after.contains(StarMap::LevelStar(NumberIn(after, User::MaxLevel))));
   Require(!fell(User::MaxLevel) && !fell(User::NONCONSUMABLE), "progress was taken back");
 }
 
@@ -51,7 +55,8 @@ void Auditor::Audit() {
   const Save before = std::exchange(last_, CurrentSave());
   if (round_.verbose) {
     for (const auto& [key, value] : last_) {
-      if (!before.contains(key) || before.at(key) != value) fmt::print(stderr, "   saved {} {:.60}\n", key, game_.Get(key).Dump());
+      if (!before.contains(key) || before.at(key) != value)
+        fmt::print(stderr, "   saved {} {:.60}\n", key, game_.Get(key).Dump());
     }
   }
   // Signing in or out replaces the progress, and the cloud keeps it meanwhile.

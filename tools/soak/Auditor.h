@@ -4,8 +4,8 @@
 
 namespace twinpath::soak {
 
-/// Reads the save after every frame, since the game can die between any two. It throws unless each frame books
-/// things whole: what is paid or used up together with what it brings.
+/// Reads the save after every frame, since the game can die between any two. It throws unless each frame
+/// books things whole: what is paid or used up together with what it brings.
 class Auditor {
  public:
   Auditor(Driver& game, Round& round);

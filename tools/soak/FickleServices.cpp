@@ -14,8 +14,9 @@ Json FickleServices::Call(std::string_view method, const Json&) {
 }
 
 void FickleServices::EndAdvertisement(std::string_view kind) {
-  const std::string message =
-      fmt::format("{}|{}", kind, round_.dice.OneOf<std::string>({"succ", "succ", "succ", "succ|huawei", "close", "fail", "?"}));
+  const std::string message = fmt::format(
+      "{}|{}", kind,
+      round_.dice.OneOf<std::string>({"succ", "succ", "succ", "succ|huawei", "close", "fail", "?"}));
   round_.Count("advertisements", message);
   SoonerOrLater([message, times = round_.dice.Between(1, 2)] {
     for (int i = 0; i < times; ++i) App().SendMessage("NativeBridge", "nativeCall", message);

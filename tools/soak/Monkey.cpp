@@ -28,7 +28,8 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 /// The index of one of the weights, each as likely as it is heavy.
 size_t Draw(const std::vector<int>& weights, Dice& dice) {
   int left = dice.Between(1, std::accumulate(weights.begin(), weights.end(), 0));
-  return std::ranges::find_if(weights, [&left](int weight) { return (left -= weight) <= 0; }) - weights.begin();
+  return std::ranges::find_if(weights, [&left](int weight) { return (left -= weight) <= 0; }) -
+         weights.begin();
 }
 
 }  // namespace
@@ -52,12 +53,15 @@ void Monkey::ChangeMood() {
   if (dice_.Percent(50)) return;
   const std::string game(NameOf(dice_.OneOf(MembersOf<AmusementParkType>())));
   errand_ = dice_.OneOf<std::vector<std::string>>(
-      {{"LvBtn"}, {game + "/Bar/Play", "ParkBtn"}, {"EnterHellChallengeDialog/Panel/AdBtn", "HellBtn", "Lv6", "Lv1", "ChallengeBtn"}});
+      {{"LvBtn"},
+       {game + "/Bar/Play", "ParkBtn"},
+       {"EnterHellChallengeDialog/Panel/AdBtn", "HellBtn", "Lv6", "Lv1", "ChallengeBtn"}});
 }
 
 void Monkey::Act() {
   if (dice_.Percent(mood_ == Mood::Keen ? 96 : 50) && PlayWell()) return round_.Count("inputs", "good move");
-  if (dice_.Percent(mood_ == Mood::Keen ? 60 : 10) && RunErrand()) return round_.Count("inputs", "tap with a purpose");
+  if (dice_.Percent(mood_ == Mood::Keen ? 60 : 10) && RunErrand())
+    return round_.Count("inputs", "tap with a purpose");
 
   struct Move {
     const char* name;
@@ -65,19 +69,20 @@ void Monkey::Act() {
     int weight;
   };
   const int direct = onCommand ? 0 : 1;
-  const std::vector<Move> moves = {{"tap on a control", &Monkey::TapControl, 560},
-                                   {"tap anywhere", &Monkey::TapAnywhere, 50},
-                                   {"double tap", &Monkey::DoubleTap, 90},
-                                   {"drag", &Monkey::Drag, 50},
-                                   {"two fingers", &Monkey::TwoFingers, 90 * direct},
-                                   {"back key", &Monkey::Back, 70},
-                                   {"typing", &Monkey::Type, App().GetInput().Focus() ? 500 * direct : 0},
-                                   {"long wait", &Monkey::Idle, 12},
-                                   {"doze", &Monkey::Doze, CurrentScreen().find("Game") == std::string::npos ? 0 : 12},
-{"background", &Monkey::LeaveAndReturn, 20},
-                                   {"clock jump", &Monkey::JumpClock, 8},
-                                   {"plug-in message", &Monkey::SendPluginMessage, 10 * direct},
-                                   {"restart", &Monkey::Restart, mayRestart ? 5 : 0}};
+  const std::vector<Move> moves = {
+      {"tap on a control", &Monkey::TapControl, 560},
+      {"tap anywhere", &Monkey::TapAnywhere, 50},
+      {"double tap", &Monkey::DoubleTap, 90},
+      {"drag", &Monkey::Drag, 50},
+      {"two fingers", &Monkey::TwoFingers, 90 * direct},
+      {"back key", &Monkey::Back, 70},
+      {"typing", &Monkey::Type, App().GetInput().Focus() ? 500 * direct : 0},
+      {"long wait", &Monkey::Idle, 12},
+      {"doze", &Monkey::Doze, CurrentScreen().find("Game") == std::string::npos ? 0 : 12},
+      {"background", &Monkey::LeaveAndReturn, 20},
+      {"clock jump", &Monkey::JumpClock, 8},
+      {"plug-in message", &Monkey::SendPluginMessage, 10 * direct},
+      {"restart", &Monkey::Restart, mayRestart ? 5 : 0}};
   std::vector<int> weights;
   for (const Move& move : moves) weights.push_back(move.weight);
   const Move& move = moves[Draw(weights, dice_)];
@@ -91,15 +96,17 @@ void Monkey::GoHome() {
   for (int steps = 0; !OpenDialogs().empty() || !game_.FindControl("LvBtn"); ++steps) {
     Require(steps < kMostStepsHome, "no way leads from {} to the main screen", Whereabouts());
     // A minor whose time is up comes back at noon the next day.
-    if (IsOpen("IdentityPopDialog")) Do("clock " + DateTime::Today().AddSeconds(1.5 * kSecondsPerDay).ToString());
+    if (IsOpen("IdentityPopDialog"))
+      Do("clock " + DateTime::Today().AddSeconds(1.5 * kSecondsPerDay).ToString());
     if (App().IsQuitting()) {
       if (!mayRestart) return;
       Restart();
     }
     if (dice_.Percent(25)) {
       Back();
-    } else if (dice_.Percent(20) || !(FillInIdentityForm() ||
-                                      TapAny({"StartBtn", "HomeBtn", "GiveUpBtn", "No", "Yes", "CloseBtn", "Close", "PauseBtn"}))) {
+    } else if (dice_.Percent(20) ||
+               !(FillInIdentityForm() || TapAny({"StartBtn", "HomeBtn", "GiveUpBtn", "No", "Yes", "CloseBtn",
+                                                 "Close", "PauseBtn"}))) {
       if (dice_.Percent(50) || !LinkPair()) TapControl();
     }
     Wait(30);
@@ -128,7 +135,8 @@ Vec2 Monkey::AnyControl() {
   if (controls.empty()) return AnyPoint();
 
   std::vector<int> weights;
-  for (const auto& [path, points] : controls) weights.push_back(1 + kWeightOfUnused / (1 + timesChosen_[path]));
+  for (const auto& [path, points] : controls)
+    weights.push_back(1 + kWeightOfUnused / (1 + timesChosen_[path]));
   const auto& [path, points] = *std::next(controls.begin(), Draw(weights, dice_));
   ++timesChosen_[path];
   if (round_.verbose) fmt::print(stderr, "   {}\n", path);
@@ -151,7 +159,8 @@ bool Monkey::TapAny(const std::vector<std::string>& names) {
 bool Monkey::PlayWell() { return LinkPair() || (!onCommand && (PlayMiniGame() || FillInIdentityForm())); }
 
 bool Monkey::RunErrand() {
-  return TapAny(errand_) || TapAny({"StartBtn", "NextBtn", "ContinueBtn", "GotItBtn", "NoThanksBtn", "PurchaseCancel", "Ok"}) ||
+  return TapAny(errand_) ||
+         TapAny({"StartBtn", "NextBtn", "ContinueBtn", "GotItBtn", "NoThanksBtn", "PurchaseCancel", "Ok"}) ||
          (!OpenDialogs().empty() && TapAny({"Close", "CloseBtn"}));
 }
 
@@ -167,14 +176,17 @@ bool Monkey::LinkPair() {
     pair = {hint->first, hint->second};
   }
   Tap(board.At(pair->first).point);
-  if (!Global::pMain() || !Global::pMain()->pSlotCtrl->ltSlotSelect.empty()) Tap(board.At(pair->second).point);
+  if (!Global::pMain() || !Global::pMain()->pSlotCtrl->ltSlotSelect.empty())
+    Tap(board.At(pair->second).point);
   return true;
 }
 
 bool Monkey::PlayMiniGame() {
   const std::string screen = CurrentScreen();
   // A game whose close button is dead is about to be left.
-  if (!screen.starts_with("Game") || !OpenDialogs().empty() || !(game_.FindControl("Close") || game_.FindControl("CloseBtn")) || dice_.Percent(30)) return false;
+  if (!screen.starts_with("Game") || !OpenDialogs().empty() ||
+      !(game_.FindControl("Close") || game_.FindControl("CloseBtn")) || dice_.Percent(30))
+    return false;
   try {
     if (screen == "GameZumaScene") return BallChainBot(game_, 0.5f).Move();
     if (screen == "GameFindSameScene") return FindPairsBot::TapPair(game_);
@@ -233,7 +245,8 @@ void Monkey::Doze() {
   constexpr int kMostSeconds = 300;
   const auto isNearlyOver = [this] { return IsBoardReady() && ReadBoard(game_).time <= 1; };
   const bool wakesEarly = dice_.Percent(50);
-  for (int second = 0; second < kMostSeconds && OpenDialogs().empty() && !(wakesEarly && isNearlyOver()); ++second) {
+  for (int second = 0; second < kMostSeconds && OpenDialogs().empty() && !(wakesEarly && isNearlyOver());
+       ++second) {
     Wait(60);
     if (IsBoardReady() && !Global::pMain()->bPlayTimer) return;
   }
@@ -247,12 +260,20 @@ void Monkey::LeaveAndReturn() {
 
 void Monkey::JumpClock() {
   const int days = dice_.OneOf<int>({0, 1, 1, 1, 2, 7, 40, 400, -1, -400});
-  Do("clock " + game_.GetHost().Now().Date().AddDays(days).AddSeconds(dice_.Percent(30) ? kSecondsPerDay - 2 : dice_.Between(0, kSecondsPerDay)).ToString());
+  Do("clock " + game_.GetHost()
+                    .Now()
+                    .Date()
+                    .AddDays(days)
+                    .AddSeconds(dice_.Percent(30) ? kSecondsPerDay - 2 : dice_.Between(0, kSecondsPerDay))
+                    .ToString());
 }
 
 void Monkey::SendPluginMessage() {
-  const auto [method, message] = dice_.OneOf<std::pair<std::string, std::string>>(
-      {{"nativeCall", "reward|succ|huawei"}, {"nativeCall", "inter|close"}, {"sdkCall", "login|succ|30"}, {"sdkCall", "login|fail|0"}});
+  const auto [method, message] =
+      dice_.OneOf<std::pair<std::string, std::string>>({{"nativeCall", "reward|succ|huawei"},
+                                                        {"nativeCall", "inter|close"},
+                                                        {"sdkCall", "login|succ|30"},
+                                                        {"sdkCall", "login|fail|0"}});
   const std::string mutated = dice_.Percent(30) ? MutateBytes(message, dice_) : MutateText(message, dice_);
   if (round_.verbose) fmt::print(stderr, "   {} {:.40}\n", method, mutated);
   App().SendMessage("NativeBridge", method, mutated);

@@ -10,7 +10,8 @@ namespace twinpath::soak {
 /// playing well and tapping about, and it likes the controls best that it has used least.
 class Monkey {
  public:
-  Monkey(Driver& game, Round& round) : game_(game), round_(round), dice_(round.dice), watchdog_(game, round, [this] { Wait(15); }) {}
+  Monkey(Driver& game, Round& round)
+      : game_(game), round_(round), dice_(round.dice), watchdog_(game, round, [this] { Wait(15); }) {}
 
   void Play(int inputs);
   /// Makes for the main screen as a player would who has had enough. Throws when there is no way.

@@ -62,15 +62,41 @@ int WildInt(Dice& dice) {
 }
 
 std::string WildText(Dice& dice) {
-  return dice.OneOf<std::string>({"", " ", "|", ",", "0|", "|||", "x", "-1", "nan", "1e39", "null", "[]", "{}", "{", "[1,",
-                                  "{0}{1}{9}", "{0:99999999}", "%s%n", "<color=#>", "<size=99999>big</b>", "\n\n", "../../save.db",
-                                  "/", "连🙂\u202e", "0001/1/1 0:00:00", "9999/12/31 23:59:59", "2026/2/30 25:61:61",
-                                  std::string(1, '\0'), std::string(3000, 'W')});
+  return dice.OneOf<std::string>({"",
+                                  " ",
+                                  "|",
+                                  ",",
+                                  "0|",
+                                  "|||",
+                                  "x",
+                                  "-1",
+                                  "nan",
+                                  "1e39",
+                                  "null",
+                                  "[]",
+                                  "{}",
+                                  "{",
+                                  "[1,",
+                                  "{0}{1}{9}",
+                                  "{0:99999999}",
+                                  "%s%n",
+                                  "<color=#>",
+                                  "<size=99999>big</b>",
+                                  "\n\n",
+                                  "../../save.db",
+                                  "/",
+                                  "连🙂\u202e",
+                                  "0001/1/1 0:00:00",
+                                  "9999/12/31 23:59:59",
+                                  "2026/2/30 25:61:61",
+                                  std::string(1, '\0'),
+                                  std::string(3000, 'W')});
 }
 
 Json WildValue(Dice& dice) {
   return dice.OneOf<Json>({Json(), true, WildInt(dice), int64_t{1} << 40, 0.5, -1e30, 1e300, WildText(dice),
-                           Json::Array(), Json::Array().Push(Json()), Json::Array().Push(WildInt(dice)), Json::Object()});
+                           Json::Array(), Json::Array().Push(Json()), Json::Array().Push(WildInt(dice)),
+                           Json::Object()});
 }
 
 std::string MutateText(std::string text, Dice& dice) {
@@ -78,7 +104,8 @@ std::string MutateText(std::string text, Dice& dice) {
   if (text.empty() || dice.Percent(25)) return WildText(dice);
   const size_t from = AnyIndex(text, dice);
   if (const size_t number = text.find_first_of(kDigits, from); number != text.npos && dice.Percent(70)) {
-    return text.replace(number, text.find_first_not_of(kDigits, number) - number, std::to_string(WildInt(dice)));
+    return text.replace(number, text.find_first_not_of(kDigits, number) - number,
+                        std::to_string(WildInt(dice)));
   }
   const size_t separator = text.find_first_of("|,/ ", from);
   if (separator == text.npos) return text + WildText(dice);
@@ -91,7 +118,8 @@ Json MutateJson(const Json& json, Dice& dice) {
   if (json.IsNumber()) return WildInt(dice);
   if (json.IsString()) return MutateText(json.AsString(), dice);
   if (json.IsArray() && !json.Items().empty()) return MutateItems(json.Items(), dice);
-  if (json.IsObject() && !json.Members().empty()) return MutateMember(json, dice.OneOf(json.Members()).first, dice);
+  if (json.IsObject() && !json.Members().empty())
+    return MutateMember(json, dice.OneOf(json.Members()).first, dice);
   return WildValue(dice);
 }
 
@@ -101,7 +129,9 @@ std::string MutateBytes(std::string bytes, Dice& dice) {
   const auto anyByte = [&dice] { return static_cast<char>(dice.Between(0, 255)); };
   switch (dice.Between(0, 3)) {
     case 0: bytes.resize(from); break;
-    case 1: std::generate(bytes.begin() + from, bytes.begin() + dice.Between(from + 1, std::ssize(bytes)), anyByte); break;
+    case 1:
+      std::generate(bytes.begin() + from, bytes.begin() + dice.Between(from + 1, std::ssize(bytes)), anyByte);
+      break;
     case 2: std::fill_n(bytes.begin(), from + 1, '\0'); break;
     default:
       for (int left = dice.Between(1, 8); left > 0; --left) bytes[AnyIndex(bytes, dice)] = anyByte();

@@ -36,7 +36,8 @@ constexpr rlim_t kMostSecondsPerRound = 900;
     }
     std::ofstream file(results / std::to_string(seed));
     for (const auto& [heading, counts] : round.tally) {
-      for (const auto& [name, count] : counts) file << std::quoted(heading) << std::quoted(name) << count << '\n';
+      for (const auto& [name, count] : counts)
+        file << std::quoted(heading) << std::quoted(name) << count << '\n';
     }
   }
   std::exit(status);
@@ -45,7 +46,8 @@ constexpr rlim_t kMostSecondsPerRound = 900;
 void AddTo(Tally& tally, const std::string& written) {
   std::istringstream lines(written);
   std::string heading, name;
-  for (long count; lines >> std::quoted(heading) >> std::quoted(name) >> count;) tally[heading][name] += count;
+  for (long count; lines >> std::quoted(heading) >> std::quoted(name) >> count;)
+    tally[heading][name] += count;
 }
 
 /// A sanitizer's report, or else the last line.
@@ -71,7 +73,8 @@ void Print(const Tally& tally) {
 bool Run(const Campaign& campaign, int jobs, bool verbose) {
   const TempFolder results;
   // A round may lay down root's rights for a while.
-  std::filesystem::permissions(results.Path(), std::filesystem::perms::group_exec, std::filesystem::perm_options::add);
+  std::filesystem::permissions(results.Path(), std::filesystem::perms::group_exec,
+                               std::filesystem::perm_options::add);
   std::map<pid_t, int> seeds;
   Tally tally;
   int failed = 0;
@@ -83,8 +86,8 @@ bool Run(const Campaign& campaign, int jobs, bool verbose) {
     if (status == 0) return;
     ++failed;
     fmt::print("FAILED{}: twinpath-soak {} --seed {} --size {} --rounds 1 --verbose\n{}",
-               WIFSIGNALED(status) ? fmt::format(" ({})", strsignal(WTERMSIG(status))) : "", campaign.name, seed, campaign.size,
-               EndOf(results.Read(fmt::format("{}.log", seed))));
+               WIFSIGNALED(status) ? fmt::format(" ({})", strsignal(WTERMSIG(status))) : "", campaign.name,
+               seed, campaign.size, EndOf(results.Read(fmt::format("{}.log", seed))));
   };
   for (int seed = campaign.firstSeed; seed < campaign.firstSeed + campaign.rounds; ++seed) {
     if (std::ssize(seeds) == jobs) awaitOne();

@@ -4,13 +4,13 @@
 
 #include "drive/BoardView.h"
 #include "drive/Navigation.h"
+#include "framework/Needs.h"
 #include "framework/registry/Global.h"
 #include "linkgame/rules/Hint.h"
 #include "linkgame/scene/GameMain.h"
 #include "linkgame/tutorials/TutorialsControl.h"
-#include "framework/Needs.h"
-#include "playerdata/cloud/DBMgr.h"
 #include "playerdata/Needs.h"
+#include "playerdata/cloud/DBMgr.h"
 #include "playerdata/records/DB.h"
 #include "playerdata/records/GEnum.h"
 
@@ -23,7 +23,8 @@ constexpr double kPatienceSeconds = 30;
 constexpr double kHinderedSeconds = 3;
 
 /// Each of these tells of one event, and two events can come close together.
-const std::set<std::string> kMayStack = {"TipDialog", "TooltipDialog", "IdentityTipDialog", "CurrencyRewardDialog"};
+const std::set<std::string> kMayStack = {"TipDialog", "TooltipDialog", "IdentityTipDialog",
+                                         "CurrencyRewardDialog"};
 
 template <class Record>
 void RequireSaved(Record live) {
@@ -41,11 +42,13 @@ void RequireSaved(Record live) {
   }
   // The stars of generated levels are not loaded.
   if constexpr (std::is_same_v<Record, DBStruct::StarMap>) {
-    std::erase_if(live.lvStar, [](const auto& entry) { return std::stoi(entry.first) > Needs::MapLevelCount(); });
+    std::erase_if(live.lvStar,
+                  [](const auto& entry) { return std::stoi(entry.first) > Needs::MapLevelCount(); });
   }
   const Json saved = ToJson(loaded);
   for (const auto& [field, value] : ToJson(live).Members()) {
-    Require(saved[field] == value, "{}.{} is {}, but would be loaded as {}", Record::kCollection, field, value.Dump(), saved[field].Dump());
+    Require(saved[field] == value, "{}.{} is {}, but would be loaded as {}", Record::kCollection, field,
+            value.Dump(), saved[field].Dump());
   }
 }
 
@@ -70,15 +73,18 @@ void Watchdog::Check() {
 void Watchdog::CheckSaved() const {
   if (!DBMgr::I().bInitEnd || CurrentScreen() == "LoadingScene" || !Needs::IsSaveLocal()) return;
   const auto checkAll = [](auto&... records) { (RequireSaved(records.D()), ...); };
-  checkAll(DB::Backpack(), DB::StarMap(), DB::AmuPark(), DB::Challenge(), DB::Other(), DB::Task(), DB::User());
+  checkAll(DB::Backpack(), DB::StarMap(), DB::AmuPark(), DB::Challenge(), DB::Other(), DB::Task(),
+           DB::User());
 }
 
 void Watchdog::NotePlace() {
-  if (const std::string screen = CurrentScreen(); screen != screen_) round_.Count("screens", screen_ = screen);
+  if (const std::string screen = CurrentScreen(); screen != screen_)
+    round_.Count("screens", screen_ = screen);
   const std::vector<std::string> dialogs = OpenDialogs();
   for (const std::string& dialog : dialogs) {
     if (std::ranges::count(dialogs_, dialog) == 0) round_.Count("dialogs", dialog);
-    Require(kMayStack.contains(dialog) || std::ranges::count(dialogs, dialog) == 1, "{} is open twice: {}", dialog, Whereabouts());
+    Require(kMayStack.contains(dialog) || std::ranges::count(dialogs, dialog) == 1, "{} is open twice: {}",
+            dialog, Whereabouts());
   }
   dialogs_ = dialogs;
 }
@@ -87,10 +93,12 @@ void Watchdog::CheckCounts() const {
   if (!DBMgr::I().bInitEnd) return;
   for (const auto& [name, count] : DB::Backpack().D().prop) Require(count >= 0, "{} is {}", name, count);
   // At -1 the game that a video pays for is used up too.
-  for (const auto& [name, count] : DB::AmuPark().D().tickets) Require(count >= -1, "{} has {} tickets", name, count);
+  for (const auto& [name, count] : DB::AmuPark().D().tickets)
+    Require(count >= -1, "{} has {} tickets", name, count);
   const DBStruct::User& user = DB::User().D();
   const DBStruct::Other& other = DB::Other().D();
-  const std::array counts{user.maxlv, user.scStar, user.tuNum, user.pigGold, other.wadHint, other.wadRefresh, other.wadTheme, other.wadMagicStick};
+  const std::array counts{user.maxlv,    user.scStar,      user.tuNum,     user.pigGold,
+                          other.wadHint, other.wadRefresh, other.wadTheme, other.wadMagicStick};
   Require(std::ranges::min(counts) >= 0, "a count is negative: {}", fmt::join(counts, " "));
 }
 
@@ -100,7 +108,8 @@ void Watchdog::CheckBoard() const {
   Require(board.score >= 0 && board.time >= 0, "the score is {} and the time {}", board.score, board.time);
   std::map<int, int> tiles;
   for (const BoardView::Place& place : board.cells) ++tiles[place.kind];
-  for (const auto& [kind, count] : tiles) Require(kind == 0 || count % 2 == 0, "a tile of kind {} has no partner", kind);
+  for (const auto& [kind, count] : tiles)
+    Require(kind == 0 || count % 2 == 0, "a tile of kind {} has no partner", kind);
 }
 
 const char* Watchdog::Hindrance() const {

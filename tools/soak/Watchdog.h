@@ -8,7 +8,8 @@ namespace twinpath::soak {
 class Watchdog {
  public:
   /// It calls `wait` to let a moment pass.
-  Watchdog(Driver& game, Round& round, std::function<void()> wait) : game_(game), round_(round), wait_(std::move(wait)) {}
+  Watchdog(Driver& game, Round& round, std::function<void()> wait)
+      : game_(game), round_(round), wait_(std::move(wait)) {}
 
   /// Throws when a count is negative, a dialog is open twice, or the game is stuck. To tell that
   /// from a pause, it lets time pass while the game takes no input.

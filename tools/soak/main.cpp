@@ -25,12 +25,18 @@ int main(int argc, char** argv) {
   int jobs = std::max(1u, std::thread::hardware_concurrency());
   bool verbose = false;
 
-  CLI::App command("Attacks Twinpath for a long time, and reports what it reached and what broke.", "twinpath-soak");
-  command.add_option("attacks", chosen, "The attacks to run; all, if none is named")->check(CLI::IsMember(names));
-  command.add_option("--seed", seed, "The first round's seed")->capture_default_str()->check(CLI::PositiveNumber);
+  CLI::App command("Attacks Twinpath for a long time, and reports what it reached and what broke.",
+                   "twinpath-soak");
+  command.add_option("attacks", chosen, "The attacks to run; all, if none is named")
+      ->check(CLI::IsMember(names));
+  command.add_option("--seed", seed, "The first round's seed")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   command.add_option("--rounds", rounds, "How many rounds of each attack")->check(CLI::PositiveNumber);
   command.add_option("--size", size, "The inputs, kills or launches in a round")->check(CLI::PositiveNumber);
-  command.add_option("--jobs", jobs, "How many rounds at a time")->capture_default_str()->check(CLI::PositiveNumber);
+  command.add_option("--jobs", jobs, "How many rounds at a time")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   command.add_flag("--verbose", verbose, "Print each step, and the game's log");
   CLI11_PARSE(command, argc, argv);
 

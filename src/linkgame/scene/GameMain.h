@@ -38,7 +38,8 @@ class GameMain : public Component {
   void NextLayer(bool playTimer);
   /// The level is won.
   void NextLevel();
-  /// Gives a lost level new time, or takes its bombs away, and saves it. It stays paused until the second call.
+  /// Gives a lost level new time, or takes its bombs away, and saves it. It stays paused until the second
+  /// call.
   void RebirthLevel(GameResult::LostType kType);
   void PlayOnAfterRebirth(GameResult::LostType kType);
 

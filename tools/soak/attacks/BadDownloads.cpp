@@ -19,7 +19,8 @@ std::map<std::string, std::string> ShippedTables() {
   std::map<std::string, std::string> tables;
   const fs::path folder = Folders::Assets() / "data";
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) tables[entry.path().lexically_relative(folder)] = ReadWholeFile(entry).value();
+    if (entry.is_regular_file())
+      tables[entry.path().lexically_relative(folder)] = ReadWholeFile(entry).value();
   }
   return tables;
 }
@@ -53,7 +54,8 @@ void MutatedTables(Round& round) {
       const std::string mutated = isTexts ? MutateManyTexts(table, dice) : MutateDocument(table, dice);
       session.folder.Write(fs::path("files") / path, mutated);
       if (round.verbose) fmt::print(stderr, "mutated {} {:.1500}\n", path, mutated);
-      round.Count("tables mutated", path.starts_with("Json/Shapes/") ? "shapes" : fs::path(path).stem().string());
+      round.Count("tables mutated",
+                  path.starts_with("Json/Shapes/") ? "shapes" : fs::path(path).stem().string());
     }
     round.Count("launches", "on mutated tables");
     Driver& game = session.Launch(SaveAtAnyStage(dice));
@@ -70,7 +72,8 @@ void MutatedReplies(Round& round) {
   LoopbackServer server;
   Session session(round);
   Json& settings = session.options.host.settings;
-  for (const char* address : {"configServer", "versionServer", "identityServer"}) settings.Set(address, server.Url());
+  for (const char* address : {"configServer", "versionServer", "identityServer"})
+    settings.Set(address, server.Url());
   settings.Set("needCheckUpdate", true).Set("isIdentityNetVerify", true);
 
   for (int launch = 0; launch < round.size; ++launch) {
@@ -98,7 +101,10 @@ void MutatedReplies(Round& round) {
     session.Close();
   }
   for (const LoopbackServer::Request& request : server.Requests()) {
-    round.Count("requests", request.target.starts_with("/config/") && !request.target.ends_with("manifest.json") ? "tables" : request.target);
+    round.Count("requests",
+                request.target.starts_with("/config/") && !request.target.ends_with("manifest.json")
+                    ? "tables"
+                    : request.target);
   }
 }
 

@@ -39,7 +39,8 @@ Save LivedInSave(Session& session, Round& round, int inputs) {
 KeyValueStore::Value Damage(const KeyValueStore::Value& value, Dice& dice) {
   using Floats = std::numeric_limits<float>;
   if (dice.Percent(25)) {
-    return dice.OneOf<KeyValueStore::Value>({WildInt(dice), -0.5f, Floats::max(), Floats::infinity(), WildText(dice), WildValue(dice).Dump()});
+    return dice.OneOf<KeyValueStore::Value>(
+        {WildInt(dice), -0.5f, Floats::max(), Floats::infinity(), WildText(dice), WildValue(dice).Dump()});
   }
   if (const auto* text = std::get_if<std::string>(&value)) return MutateDocument(*text, dice);
   return WildInt(dice);
@@ -80,7 +81,8 @@ void FillTheDisk(Session& session, Round& round) {
   Driver& game = session.Launch();
   game.Set(kGold, NumberIn(before, kGold) + 1);
   Require(IsToldThat(game, "cannot be saved"), "nobody is told that the disk is full");
-  Require(game.WaitUntil([] { return !IsTextVisible("cannot be saved"); }) || IsOpen("TipDialog"), "the notice stays");
+  Require(game.WaitUntil([] { return !IsTextVisible("cannot be saved"); }) || IsOpen("TipDialog"),
+          "the notice stays");
   game.afterCommit = [] { Require(!App().Store().TakeTrouble(), "the player is told twice"); };
   Monkey monkey(game, round);
   monkey.mayRestart = false;
@@ -105,7 +107,8 @@ void StartSecondCopy(Session& session, Round& round) {
   DriveProcess second(session.folder.Path(), round.seed);
   const std::string said = second.ReadLine().value_or("");
   const int status = second.Finish();
-  Require(said.starts_with("Another copy") && WIFEXITED(status) && WEXITSTATUS(status) != 0, "a second copy said \"{}\"", said);
+  Require(said.starts_with("Another copy") && WIFEXITED(status) && WEXITSTATUS(status) != 0,
+          "a second copy said \"{}\"", said);
   Monkey(game, round).GoHome();
   round.Count("disks", "in use");
 }
@@ -148,8 +151,9 @@ void DamagedValues(Round& round) {
     }
     round.Count("launches", "on damaged values");
     EnterMainScreen(game);
-    for (const auto& [key, loaded] : {std::pair<std::string, int>(kGold, DB::Backpack().D().Count(PropID::Money)),
-                                      {GEnum::User::MaxLevel, DB::User().D().maxlv}}) {
+    for (const auto& [key, loaded] :
+         {std::pair<std::string, int>(kGold, DB::Backpack().D().Count(PropID::Money)),
+          {GEnum::User::MaxLevel, DB::User().D().maxlv}}) {
       const bool isSound = sound.contains(key) && save.at(key) == sound.at(key);
       Require(!isSound || loaded == NumberIn(sound, key), "{} was sound, but is lost", key);
     }
@@ -167,7 +171,8 @@ void DamagedFile(Round& round) {
     Driver& game = session.Launch();
     if (fs::exists(session.folder / "save.db.damaged-1")) {
       Require(session.folder.Read("save.db.damaged-1") == damaged, "the damaged file was not kept as it was");
-      const bool isEnglish = !CurrentSave().contains(GEnum::Device::Language) || game.Get(GEnum::Device::Language) == "English";
+      const bool isEnglish =
+          !CurrentSave().contains(GEnum::Device::Language) || game.Get(GEnum::Device::Language) == "English";
       Require(!isEnglish || IsToldThat(game, "save was damaged"), "nobody is told of the damage");
       round.Count("launches", "on a file that was set aside");
     } else {

@@ -30,7 +30,8 @@ std::optional<int> PlayLevel(Driver& game, float secondsPerPair) {
     return IsOpen("ResurgenceDialog") || IsOpen("WinDialog") || Storage::MaxLevel() > passed;
   });
   if (IsOpen("ResurgenceDialog")) return std::nullopt;
-  return Global::isChallengeLv() ? Global::pMain()->pScore->GetStarCount() : game.Get(GEnum::StarMap::LevelStar(passed + 1)).AsInt();
+  return Global::isChallengeLv() ? Global::pMain()->pScore->GetStarCount()
+                                 : game.Get(GEnum::StarMap::LevelStar(passed + 1)).AsInt();
 }
 
 /// `enter` leads from the main screen into the level.
@@ -49,7 +50,8 @@ void Win(Round& round, std::string_view kind, Save save, const std::function<voi
   std::optional<int> stars;
   for (const float pace : {kPersonsPace, kQuickPace}) {
     stars = play(pace);
-    round.Count(fmt::format("{} levels at {} s a pair", kind, pace), stars ? fmt::format("won with {} stars", *stars) : "lost");
+    round.Count(fmt::format("{} levels at {} s a pair", kind, pace),
+                stars ? fmt::format("won with {} stars", *stars) : "lost");
     if (!stars) round.Count(fmt::format("{} levels lost at {} s", kind, pace), std::to_string(round.seed));
   }
   for (int tries = 1; !stars; ++tries) {
@@ -87,7 +89,8 @@ void WinChallengeLevel(Round& round) {
   Save save = SaveAtLevel(kChallengeFrom);
   EnterChallenge(save, challenges[row]["id"].AsInt(), isHell, index);
   Win(round, isHell ? "hell" : "challenge", save, [&](Driver& game) {
-    Require(game.Get(Key::ID) == challenges[row]["id"] && game.Get(Key::MAXLV) == index, "another challenge has begun");
+    Require(game.Get(Key::ID) == challenges[row]["id"] && game.Get(Key::MAXLV) == index,
+            "another challenge has begun");
     game.Tap("ChallengeBtn");
     AwaitScreen(game, isHell ? "HellChallengeScene" : "ChallengeScene");
     game.Wait(2);  // for the pin to jump to the level

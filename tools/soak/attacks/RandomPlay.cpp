@@ -11,11 +11,15 @@ void ChooseDevice(Session& session, Dice& dice) {
   DriverOptions& options = session.options;
   options.now = options.now.AddDays(dice.Between(0, 365));
   if (dice.Percent(30)) options.host.windowSize = {540, 1200};
-  for (const auto& [setting, percent] : {std::pair("rewardedAds", 90), {"interstitialAds", 50}, {"bannerAds", 50},
-                                         {"testPurchases", 90}, {"needIdentityVerify", 10}}) {
+  for (const auto& [setting, percent] : {std::pair("rewardedAds", 90),
+                                         {"interstitialAds", 50},
+                                         {"bannerAds", 50},
+                                         {"testPurchases", 90},
+                                         {"needIdentityVerify", 10}}) {
     options.host.settings.Set(setting, dice.Percent(percent));
   }
-  if (options.host.settings["needIdentityVerify"] == false && dice.Percent(10)) options.host.settings.Set("network", "offline");
+  if (options.host.settings["needIdentityVerify"] == false && dice.Percent(10))
+    options.host.settings.Set("network", "offline");
   if (dice.Percent(50)) session.UsePhoneServices();
 }
 

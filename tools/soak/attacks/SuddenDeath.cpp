@@ -61,10 +61,12 @@ int PlayUntilKilled(DriveProcess& process, const std::vector<std::string>& comma
     return line.has_value();
   };
   do {
-    while (sent < std::min<int>(answered + kCommandsAhead, std::ssize(commands))) process.Send(commands[sent++]);
+    while (sent < std::min<int>(answered + kCommandsAhead, std::ssize(commands)))
+      process.Send(commands[sent++]);
   } while (answered < moment && readAnswer());
 
-  std::this_thread::sleep_for(std::chrono::microseconds(dice.Between(0, dice.OneOf<int>({300, 3000, 30'000}))));
+  std::this_thread::sleep_for(
+      std::chrono::microseconds(dice.Between(0, dice.OneOf<int>({300, 3000, 30'000}))));
   process.Kill();
   while (readAnswer()) continue;
   const int status = process.Finish();
@@ -91,7 +93,8 @@ void SuddenDeath(Round& round) {
     const int seed = round.dice.Between(1, 1'000'000);
     const Rehearsal rehearsal = Rehearse(round, save, seed);
     DriveProcess process(folder.Path(), seed);
-    const int answered = PlayUntilKilled(process, rehearsal.commands, ChooseMoment(rehearsal, round.dice), round.dice);
+    const int answered =
+        PlayUntilKilled(process, rehearsal.commands, ChooseMoment(rehearsal, round.dice), round.dice);
     round.Count("kills", "all");
 
     // A copy is read, so that the next life meets the files as the kill has left them.
@@ -99,10 +102,14 @@ void SuddenDeath(Round& round) {
     std::filesystem::copy(folder.Path(), copy.Path());
     save = ReadSave(copy.Path());
     const auto saveAt = [&](int command) {
-      return command < std::ssize(rehearsal.commands) ? rehearsal.saves.begin() + rehearsal.startsFrom[command] : rehearsal.saves.end() - 1;
+      return command < std::ssize(rehearsal.commands)
+                 ? rehearsal.saves.begin() + rehearsal.startsFrom[command]
+                 : rehearsal.saves.end() - 1;
     };
     const auto first = saveAt(answered), last = saveAt(answered + 1);
-    Require(std::find(first, last + 1, save) != last + 1, "killed after {} commands, the game left a save that no frame of the next one has; changed: {}", answered, ChangedKeys(*first, save));
+    Require(std::find(first, last + 1, save) != last + 1,
+            "killed after {} commands, the game left a save that no frame of the next one has; changed: {}",
+            answered, ChangedKeys(*first, save));
     if (first != last) round.Count("kills", "in a command that saves");
   }
 
