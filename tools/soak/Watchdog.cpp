@@ -12,7 +12,6 @@
 #include "playerdata/Needs.h"
 #include "playerdata/cloud/DBMgr.h"
 #include "playerdata/records/DB.h"
-#include "playerdata/records/GEnum.h"
 
 namespace twinpath::soak {
 namespace {
@@ -30,6 +29,7 @@ template <class Record>
 void RequireSaved(Record live) {
   Record loaded;
   loaded.InitData();
+  const Json initial = ToJson(loaded);
   loaded.ReadLocalData();
   loaded.Repair();
   live.Repair();
@@ -37,8 +37,6 @@ void RequireSaved(Record live) {
     // The record hears of the switches when the settings are closed; the device has saved them before.
     loaded.bMusic = live.bMusic;
     loaded.bSound = live.bSound;
-    // Until a first reward is taken this is "yesterday", whenever that is.
-    if (!App().Store().Has(GEnum::User::SITIME)) loaded.siTime = live.siTime;
   }
   // The stars of generated levels are not loaded.
   if constexpr (std::is_same_v<Record, DBStruct::StarMap>) {
@@ -47,6 +45,8 @@ void RequireSaved(Record live) {
   }
   const Json saved = ToJson(loaded);
   for (const auto& [field, value] : ToJson(live).Members()) {
+    // A date that has never been set follows the clock.
+    if (saved[field] == initial[field] && value.IsString() && DateTime::Parse(value.AsString())) continue;
     Require(saved[field] == value, "{}.{} is {}, but would be loaded as {}", Record::kCollection, field,
             value.Dump(), saved[field].Dump());
   }
