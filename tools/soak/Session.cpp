@@ -54,7 +54,7 @@ Save SaveAtAnyStage(Dice& dice) {
   for (const char* prop : {"Refresh", "Hint", "Atlas", "MagicStick"}) {
     save[GEnum::Backpack::Prop(prop)] = dice.OneOf<int>({0, 1, 30});
   }
-  save[GEnum::User::PigBankGold] = dice.OneOf<int>({0, 2000});
+  save[GEnum::User::PigBankGold] = 100 * dice.Between(0, 24);
   if (dice.Percent(70)) EnterChallenge(save, dice.Between(1, 8), false, dice.Between(5, 6));
   if (dice.Percent(30)) save[GEnum::Device::Language] = "ChineseSimplified";
   return save;

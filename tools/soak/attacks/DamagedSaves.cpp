@@ -36,6 +36,23 @@ Save LivedInSave(Session& session, Round& round, int inputs) {
   return ReadSave(session.folder.Path());
 }
 
+/// Adds the keys that a short spell of play seldom writes.
+Save WithRareKeys(Save save) {
+  using namespace GEnum;
+  save.insert({{User::HeadID, 2},
+               {User::BackgroundOwned(3), 1},
+               {User::ThemeOwned(5), 1},
+               {User::TETIP, 1},
+               {User::PigBankGold, 900},
+               {Other::WatchAdvMagicStick, 4},
+               {Device::Language, "ChineseSimplified"},
+               {"User_LoginPlatform", ""},
+               {"User_AppleName", ""},
+               {"achievement_users.resurgenceNum", 1},
+               {"achievement_challenges.resurgenceNum", 1}});
+  return save;
+}
+
 KeyValueStore::Value Damage(const KeyValueStore::Value& value, Dice& dice) {
   using Floats = std::numeric_limits<float>;
   if (dice.Percent(25)) {
@@ -133,7 +150,7 @@ void ForbidWriting(Session& session, Round& round) {
 void DamagedValues(Round& round) {
   Dice& dice = round.dice;
   Session session(round);
-  const Save sound = LivedInSave(session, round, 15 * round.size);
+  const Save sound = WithRareKeys(LivedInSave(session, round, 15 * round.size));
   for (int launch = 0; launch < round.size; ++launch) {
     // Damage to one key can hide that to another, as when a broken record makes the game drop the level.
     const int percent = dice.OneOf<int>({5, 15, 50, 100});
