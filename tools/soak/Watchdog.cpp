@@ -38,6 +38,10 @@ void RequireSaved(Record live) {
     loaded.bMusic = live.bMusic;
     loaded.bSound = live.bSound;
   }
+  // A download may hand out kinds that are not goods. Their counts mean nothing, and are not loaded.
+  if constexpr (std::is_same_v<Record, DBStruct::Backpack>) {
+    std::erase_if(live.prop, [&loaded](const auto& entry) { return !loaded.prop.contains(entry.first); });
+  }
   // The stars of generated levels are not loaded.
   if constexpr (std::is_same_v<Record, DBStruct::StarMap>) {
     std::erase_if(live.lvStar,
