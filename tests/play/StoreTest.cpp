@@ -170,6 +170,15 @@ TEST_F(StoreTest, TheShippedOffersFitTheirCells) {
   EXPECT_FALSE(game().FindNode("Handful/Discount"));
 }
 
+TEST_F(StoreTest, ThePigBankOfADamagedSavePaysWhatAFullOneDoes) {
+  game().Set("PigBankGold", 999'999'999);
+  Start(20);
+  Open("PigBtn", "PigBankDialog");
+  game().Tap("Buy");
+  game().Tap("PurchaseConfirm");
+  EXPECT_EQ(game().Get("Prop_Money"), Json(500 + PigBankData::kCapacity));
+}
+
 TEST_F(StoreTest, ThePigBankIsSoldFrom2000AndPaysWhatItHolds) {
   game().Set("PigBankGold", 1999);
   Start(20);

@@ -11,7 +11,8 @@ namespace twinpath {
 
 PigBankData& PigBankData::I() { return RunScoped<PigBankData>(); }
 
-int PigBankData::nowGold() const { return DB::User().D().pigGold; }
+// A damaged save may hold more than the pig can, and more than a purchase may pay.
+int PigBankData::nowGold() const { return std::min(DB::User().D().pigGold, kCapacity); }
 
 void PigBankData::SetNowGold(int gold) {
   DB::User().D().pigGold = gold;
