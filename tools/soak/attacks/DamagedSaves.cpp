@@ -1,4 +1,5 @@
-#include <sys/fsuid.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,16 +76,25 @@ bool IsToldThat(Driver& game, std::string_view words) {
   return game.WaitUntil([words] { return IsTextVisible(words); }, 5);
 }
 
+/// Makes root heed file modes, or not. For any other user it changes nothing.
+void SetRootMayWriteAnything(bool may) {
+  __user_cap_header_struct thisThread{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+  if (syscall(SYS_capget, &thisThread, rights) != 0) return;
+  constexpr unsigned kRight = CAP_TO_MASK(CAP_DAC_OVERRIDE);
+  rights[0].effective = (rights[0].effective & ~kRight) | (may ? rights[0].permitted & kRight : 0);
+  syscall(SYS_capset, &thisThread, rights);
+}
+
 /// While it lives, this process may read a folder but not write to it.
 class ReadOnlyFolder {
  public:
   explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
-    constexpr uid_t kNobody = 65534;
     fs::permissions(folder_, fs::perms(0555));
-    setfsuid(kNobody);  // or root would write all the same
+    SetRootMayWriteAnything(false);
   }
   ~ReadOnlyFolder() {
-    setfsuid(geteuid());
+    SetRootMayWriteAnything(true);
     fs::permissions(folder_, fs::perms::owner_all);
   }
 
