@@ -17,7 +17,7 @@ SaveLock::SaveLock(const std::filesystem::path& save) {
   const std::string folder = save.parent_path().string();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (!error && access(folder.c_str(), W_OK) == 0) {
+  if (!error && faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0) {
     // A file of its own, because the save itself is replaced when it is repaired.
     descriptor_ = open((save.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   }
