@@ -55,6 +55,20 @@ TEST_F(Winning, GoldIsOfferedForAVideoAndThenNotForAWhile) {
   AwaitScreen(game(), "AmusementParkScene");
 }
 
+TEST_F(Winning, ARewardReportedAfterThePlayerHasGoneHomeIsDropped) {
+  StartAtLevel(game(), 20);
+  Win();
+  const int gold = Global::pProp().money();
+  ads.result = "close";
+  game().Tap("NextBtn");
+  game().Tap("HomeBtn");
+  ASSERT_TRUE(game().WaitUntil([] { return !Global::pMain(); }));
+  ASSERT_TRUE(IsOpen("WinDialog")) << "it outlasts its screen by a moment";
+  ads.Reply("reward|succ");
+  AwaitClosed(game(), "WinDialog");
+  EXPECT_EQ(Global::pProp().money(), gold);
+}
+
 TEST_F(Winning, AFullChestIsPaidInPlaceOfTheGoldOffer) {
   StartAtLevel(game(), 26);
   StarChestMgr& chest = Global::pStarChest();
