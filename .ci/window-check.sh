@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the release build, starts it in a real window, clicks through to the main screen and closes it.
+# Installs the release build, starts it in a real window, clicks through to the main screen and closes it. On the
+# way it checks that each reason not to start is said on stderr and, with a display, in a message window.
 set -euo pipefail
 
 work=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+game= refusing=
+trap 'for started in $game $refusing; do kill "$started" 2>/dev/null; done; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 
 fail() {
@@ -12,12 +13,38 @@ fail() {
   exit 1
 }
 
-# refuses SENTENCE COMMAND...
+# The message window in which the game says why it stops, once one is up.
+message_window() {
+  local id
+  for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Twinpath".*/\1/p'); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _DIALOG && echo "$id" && return 0
+  done
+  return 1
+}
+
+# refuses [--no-window] SENTENCE COMMAND...
+# The game must stop with a failure and SENTENCE on stderr, and show a message window too unless told otherwise.
+# The check closes that window, as a player would.
 refuses() {
-  local sentence=$1 said
+  local expect=yes sentence message shown=no
+  [ "$1" = --no-window ] && expect=no && shift
+  sentence=$1
   shift
-  said=$(timeout 30 "$@" 2>&1) && fail "it started in spite of: $sentence"
-  grep -q "$sentence" <<<"$said" || fail "expected \"$sentence\", but it said: $said"
+  "$@" >"$work/said" 2>&1 &
+  refusing=$!
+  for _ in $(seq 150); do
+    kill -0 "$refusing" 2>/dev/null || break
+    if [ $expect = yes ] && [ $shown = no ] && message=$(message_window); then
+      shown=yes
+      xdotool key --window "$message" Return 2>/dev/null
+    fi
+    sleep 0.2
+  done
+  kill -0 "$refusing" 2>/dev/null && fail "it neither started nor stopped on: $sentence"
+  wait "$refusing" && fail "it started in spite of: $sentence"
+  refusing=
+  grep -q "$sentence" "$work/said" || fail "expected \"$sentence\", but it said: $(cat "$work/said")"
+  [ $expect = $shown ] || fail "no message window showed: $sentence"
 }
 
 picture() { xwd -silent -id "$window" | md5sum; }
@@ -38,7 +65,7 @@ cmake --install build/release --prefix "$work/prefix" >/dev/null
 twinpath=$work/prefix/bin/twinpath
 
 echo '{' >"$work/broken.json"
-refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$twinpath" --data-dir "$work/data"
+refuses --no-window "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$twinpath" --data-dir "$work/data"
 refuses "settings file" "$twinpath" --data-dir "$work/data" --settings "$work/broken.json"
 refuses "cannot be written" "$twinpath" --data-dir "$work/broken.json/data"
 

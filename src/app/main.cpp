@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/SettingsFile.h"
+#include "desktop/FailureMessage.h"
 #include "desktop/Folders.h"
 #include "desktop/Heap.h"
 #include "desktop/WindowHost.h"
@@ -28,19 +29,18 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command, argc, argv);
 
   ReserveHeap();
-  try {
-    if (settingsFile.empty() && exists(Folders::UserSettingsFile()))
-      settingsFile = Folders::UserSettingsFile();
-    WindowHost host({.dataFolder = dataFolder,
-                     .settings = ReadSettings(Folders::Assets(), settingsFile),
-                     .windowSize = {size.first, size.second},
-                     .verbose = verbose});
-    Application app(host);
-    AddGameComponents(app);
-    StartGame(app);
-    host.Run(app);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  return RunOrExplain(
+      [&] {
+        if (settingsFile.empty() && exists(Folders::UserSettingsFile()))
+          settingsFile = Folders::UserSettingsFile();
+        WindowHost host({.dataFolder = dataFolder,
+                         .settings = ReadSettings(Folders::Assets(), settingsFile),
+                         .windowSize = {size.first, size.second},
+                         .verbose = verbose});
+        Application app(host);
+        AddGameComponents(app);
+        StartGame(app);
+        host.Run(app);
+      },
+      ShowMessageWindow);
 }
