@@ -61,29 +61,44 @@ click() {
   fail "a click at $1, $2 changed nothing"
 }
 
+# Installed for one player, as with --prefix ~/.local, the game's data sits beside the save's folder, not in it.
 cmake --install build/release --prefix "$work/prefix" >/dev/null
+export XDG_DATA_HOME=$work/prefix/share
 twinpath=$work/prefix/bin/twinpath
+save=$XDG_DATA_HOME/twinpath
+[ -f "$work/prefix/share/games/twinpath/assets/pictures.json" ] || fail "the assets are not in share/games/twinpath"
+[ ! -e "$save" ] || fail "the install wrote into the save's folder: $(ls "$save")"
 
 echo '{' >"$work/broken.json"
 refuses --no-window "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$twinpath" --data-dir "$work/data"
 refuses "settings file" "$twinpath" --data-dir "$work/data" --settings "$work/broken.json"
 refuses "cannot be written" "$twinpath" --data-dir "$work/broken.json/data"
 
-"$twinpath" --data-dir "$work/data" --size 450x800 &
+"$twinpath" --size 450x800 &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Twinpath$')
 sleep 3
-refuses "already" "$twinpath" --data-dir "$work/data"
+refuses "already" "$twinpath"
 
 click 77 662   # agree to the terms
 click 225 562  # play
 for _ in $(seq 100); do
-  grep -qsr Start_Begin_Game "$work/data" && break
+  grep -qsr Start_Begin_Game "$save" && break
   sleep 0.2
 done
-grep -qsr Start_Begin_Game "$work/data" || fail "the main screen did not come up"
+grep -qsr Start_Begin_Game "$save" || fail "the main screen did not come up"
 
 kill -TERM "$game"
 wait "$game" || fail "it did not close cleanly"
+game=
+
+# A player who deletes the save keeps the game.
+rm -r "$save"
+"$twinpath" --size 450x800 &
+game=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Twinpath$' >/dev/null && kill -0 "$game" ||
+  fail "it did not start again once the save was deleted"
+kill -TERM "$game"
+wait "$game" || fail "it did not close cleanly the second time"
 game=
 echo "Window check passed."

@@ -15,7 +15,7 @@ std::filesystem::path BaseFolder(const char* variable, const char* belowHome) {
 
 std::filesystem::path Assets() {
   const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  const std::filesystem::path installed = programs.parent_path() / "share/twinpath/assets";
+  const std::filesystem::path installed = programs.parent_path() / TWINPATH_INSTALLED_ASSETS;
   return exists(programs / "assets/pictures.json") || !exists(installed) ? programs / "assets" : installed;
 }
 
