@@ -2,6 +2,7 @@
 
 #include "drive/FindPairsBot.h"
 #include "drive/LinkBot.h"
+#include "drive/Navigation.h"
 #include "drive/SlideThreeBot.h"
 #include "engine/core/RunScoped.h"
 #include "engine/tween/Tweens.h"
@@ -131,6 +132,27 @@ TEST_F(ParkTest, TheQuitDialogHoldsTheGameUntilThePlayerStays) {
   EXPECT_LT(clock.Time(), seconds);
   EXPECT_TRUE(IsTextVisible("2/3"));
   EXPECT_TRUE(FindPairsBot::TapPair(game()));
+}
+
+// As a payment's late answer does: the bots stop at the dialog instead of blaming the game, which takes the
+// next move once the dialog has gone.
+TEST_F(ParkTest, ADialogOverAGameInPlayInterruptsTheBots) {
+  StartAtPark(game());
+  for (const auto type : {AmusementParkType::FindSame, AmusementParkType::Klotski}) {
+    EnterMiniGame(game(), type);
+    const auto move = [this, type] {
+      return type == AmusementParkType::Klotski ? SlideThreeBot::MakeGroup(game())
+                                                : FindPairsBot::TapPair(game());
+    };
+    Global::CreateTipDialog("Store.PurchaseFailed");
+    AwaitDialog(game(), "TipDialog");
+    EXPECT_THROW(move(), Interruption);
+    game().Tap("TipDialog/Panel/Yes");
+    AwaitClosed(game(), "TipDialog");
+    EXPECT_TRUE(move());
+    game().Tap("Close");
+    LeaveBy("QuitGameDialog/Panel/Yes");
+  }
 }
 
 TEST_F(ParkTest, QuittingAtAnyMomentCostsNothingAndFreezesNothingElse) {
