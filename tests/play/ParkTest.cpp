@@ -4,6 +4,7 @@
 #include "drive/LinkBot.h"
 #include "drive/Navigation.h"
 #include "drive/SlideThreeBot.h"
+#include "drive/WoodBlockBot.h"
 #include "engine/core/RunScoped.h"
 #include "engine/tween/Tweens.h"
 #include "framework/registry/Global.h"
@@ -138,9 +139,12 @@ TEST_F(ParkTest, TheQuitDialogHoldsTheGameUntilThePlayerStays) {
 // next move once the dialog has gone.
 TEST_F(ParkTest, ADialogOverAGameInPlayInterruptsTheBots) {
   StartAtPark(game());
-  for (const auto type : {AmusementParkType::FindSame, AmusementParkType::Klotski}) {
+  for (const auto type :
+       {AmusementParkType::FindSame, AmusementParkType::Klotski, AmusementParkType::WoodBlock}) {
     EnterMiniGame(game(), type);
     const auto move = [this, type] {
+      if (type == AmusementParkType::WoodBlock)
+        return WoodBlockBot(game()).Move(WoodBlockBot::Style::Careful);
       return type == AmusementParkType::Klotski ? SlideThreeBot::MakeGroup(game())
                                                 : FindPairsBot::TapPair(game());
     };
@@ -150,7 +154,7 @@ TEST_F(ParkTest, ADialogOverAGameInPlayInterruptsTheBots) {
     game().Tap("TipDialog/Panel/Yes");
     AwaitClosed(game(), "TipDialog");
     EXPECT_TRUE(move());
-    game().Tap("Close");
+    game().Back();
     LeaveBy("QuitGameDialog/Panel/Yes");
   }
 }
