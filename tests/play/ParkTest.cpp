@@ -2,7 +2,9 @@
 
 #include "drive/FindPairsBot.h"
 #include "drive/LinkBot.h"
+#include "drive/Navigation.h"
 #include "drive/SlideThreeBot.h"
+#include "drive/WoodBlockBot.h"
 #include "engine/core/RunScoped.h"
 #include "engine/tween/Tweens.h"
 #include "framework/registry/Global.h"
@@ -131,6 +133,30 @@ TEST_F(ParkTest, TheQuitDialogHoldsTheGameUntilThePlayerStays) {
   EXPECT_LT(clock.Time(), seconds);
   EXPECT_TRUE(IsTextVisible("2/3"));
   EXPECT_TRUE(FindPairsBot::TapPair(game()));
+}
+
+// As a payment's late answer does: the bots stop at the dialog instead of blaming the game, which takes the
+// next move once the dialog has gone.
+TEST_F(ParkTest, ADialogOverAGameInPlayInterruptsTheBots) {
+  StartAtPark(game());
+  for (const auto type :
+       {AmusementParkType::FindSame, AmusementParkType::Klotski, AmusementParkType::WoodBlock}) {
+    EnterMiniGame(game(), type);
+    const auto move = [this, type] {
+      if (type == AmusementParkType::WoodBlock)
+        return WoodBlockBot(game()).Move(WoodBlockBot::Style::Careful);
+      return type == AmusementParkType::Klotski ? SlideThreeBot::MakeGroup(game())
+                                                : FindPairsBot::TapPair(game());
+    };
+    Global::CreateTipDialog("Store.PurchaseFailed");
+    AwaitDialog(game(), "TipDialog");
+    EXPECT_THROW(move(), Interruption);
+    game().Tap("TipDialog/Panel/Yes");
+    AwaitClosed(game(), "TipDialog");
+    EXPECT_TRUE(move());
+    game().Back();
+    LeaveBy("QuitGameDialog/Panel/Yes");
+  }
 }
 
 TEST_F(ParkTest, QuittingAtAnyMomentCostsNothingAndFreezesNothingElse) {

@@ -143,6 +143,10 @@ Vec2 Driver::PointOf(const Node& node) const {
   return host_->GetDisplay().Points().ToWindow(node.WorldRect().Centre());
 }
 
+const Component* Driver::PressTargetAt(Vec2 point) const {
+  return app_->GetInput().PressTargetAt(ToWorld(point));
+}
+
 std::optional<Vec2> Driver::Reach(Node& node) const {
   const PressHandler* handler = node.Find<PressHandler>();
   if (!handler || !handler->TakesPresses()) return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "desktop/HeadlessHost.h"
 #include "engine/Application.h"
+#include "engine/scene/Component.h"
 
 namespace twinpath {
 
@@ -14,6 +15,13 @@ namespace twinpath {
 class DriveError : public std::runtime_error {
  public:
   using runtime_error::runtime_error;
+};
+
+/// The game has put something between a bot and its board, such as a dialog that a late reply opens over a
+/// game in play. Such a dialog is the game's to show, and the player's to close.
+class Interruption : public DriveError {
+ public:
+  using DriveError::DriveError;
 };
 
 struct DriverOptions {
@@ -76,6 +84,8 @@ class Driver {
   Node* FindNode(std::string_view name) const;
   /// The middle of a node, as a point to tap.
   Vec2 PointOf(const Node& node) const;
+  /// The handler that a press at that point would reach, if any.
+  const Component* PressTargetAt(Vec2 point) const;
   void Shot(const std::filesystem::path& file);
 
   /// Runs wherever the game has just committed its store: after a frame, a pause and a pause's end.

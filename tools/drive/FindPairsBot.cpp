@@ -2,11 +2,23 @@
 
 #include <map>
 
+#include "drive/Navigation.h"
+#include "framework/widgets/MButton.h"
 #include "minigames/findsame/DataMgr.h"
 
 namespace twinpath::FindPairsBot {
 
 using GameFindSame::DataMgr;
+
+namespace {
+
+void TapTile(Driver& game, const GridItem& tile) {
+  const Vec2 point = game.PointOf(tile.GetNode());
+  RequireReach(game, point, tile.GetNode().Get<MButton>());
+  game.Tap(point);
+}
+
+}  // namespace
 
 bool TapPair(Driver& game, float lookSeconds) {
   const MiniGameScene& scene = *DataMgr::I().pMain;
@@ -20,8 +32,8 @@ bool TapPair(Driver& game, float lookSeconds) {
     if (tile->IsEmpty()) continue;
     const auto [twin, isFirst] = seen.emplace(tile->nKind, tile);
     if (isFirst) continue;
-    game.Tap(game.PointOf(twin->second->GetNode()));
-    game.Tap(game.PointOf(tile->GetNode()));
+    TapTile(game, *twin->second);
+    TapTile(game, *tile);
     if (!tile->IsEmpty() && !scene.HasEnded()) throw DriveError("the game did not take the pair");
     return tile->IsEmpty();
   }

@@ -43,6 +43,14 @@ std::vector<std::string> OpenDialogs() {
 
 bool IsOpen(std::string_view dialog) { return std::ranges::count(OpenDialogs(), dialog) > 0; }
 
+void RequireReach(const Driver& game, Vec2 point, const Component& handler) {
+  if (game.PressTargetAt(point) == &handler) return;
+  const std::string& name = handler.GetNode().Name();
+  if (const std::vector<std::string> dialogs = OpenDialogs(); !dialogs.empty())
+    throw Interruption(fmt::format("{} covers the {}", dialogs.back(), name));
+  throw DriveError(fmt::format("no press reaches the {}", name));
+}
+
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;
   for (const Text* text : App().Root().FindAll<Text>()) {

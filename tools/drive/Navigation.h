@@ -12,6 +12,8 @@ std::string CurrentScreen();
 /// The names of the dialogs and overlays on screen, the topmost last.
 std::vector<std::string> OpenDialogs();
 bool IsOpen(std::string_view dialog);
+/// Throws unless a press at `point` reaches `handler`: an `Interruption` while a dialog is open.
+void RequireReach(const Driver& game, Vec2 point, const Component& handler);
 std::vector<std::string> VisibleTexts();
 bool IsTextVisible(std::string_view part);
 

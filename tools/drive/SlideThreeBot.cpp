@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "drive/Navigation.h"
 #include "minigames/klotski/DataMgr.h"
 #include "minigames/klotski/Groups.h"
 
@@ -91,7 +92,9 @@ bool MakeGroup(Driver& game) {
     const Board kinds = board.Kinds();
     const Move move = ChooseMove(grid, kinds, tried[kinds]);
     tried[kinds].insert(move);
-    game.Drag({PointOf(game, grid.CellOf(move.first)), PointOf(game, grid.CellOf(move.second))});
+    const Vec2 from = PointOf(game, grid.CellOf(move.first));
+    RequireReach(game, from, *board.pOperCtrl);
+    game.Drag({from, PointOf(game, grid.CellOf(move.second))});
     game.WaitUntil([&] { return board.pOperCtrl->IsIdle() || scene.HasEnded(); });
   }
   return !scene.HasEnded();

@@ -8,7 +8,8 @@ namespace twinpath::SlideThreeBot {
 /// The middle of a cell, as a point of the window.
 Vec2 PointOf(const Driver& game, Vec2Int cell);
 
-/// Moves tiles until a group starts to pop out. False when the game ends first.
+/// Moves tiles until a group starts to pop out. False when the game ends first; throws `Interruption` when a
+/// dialog has come over the board.
 bool MakeGroup(Driver& game);
 
 void PlayToEnd(Driver& game);

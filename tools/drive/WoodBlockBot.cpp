@@ -1,5 +1,6 @@
 #include "drive/WoodBlockBot.h"
 
+#include "drive/Navigation.h"
 #include "minigames/woodblock/BlockShapeSpawner.h"
 #include "minigames/woodblock/GamePlay.h"
 #include "minigames/woodblock/Scoring.h"
@@ -72,7 +73,9 @@ void WoodBlockBot::PlayUntilStuck(Style style) {
 void WoodBlockBot::Drag(const ShapeInfo& shape, Place anchor) {
   const Vec2 cell = GamePlay::Instance().CellAt(anchor).GetNode().WorldPosition();
   const Vec2 finger = cell - shape.firstBlock.block->LocalPosition() - GamePlay::kLift;
-  driver_.Drag({driver_.PointOf(shape.GetNode()), driver_.GetHost().GetDisplay().Points().ToWindow(finger)});
+  const Vec2 from = driver_.PointOf(shape.GetNode());
+  RequireReach(driver_, from, GamePlay::Instance());
+  driver_.Drag({from, driver_.GetHost().GetDisplay().Points().ToWindow(finger)});
 }
 
 }  // namespace twinpath

@@ -17,7 +17,8 @@ class WoodBlockBot {
 
   explicit WoodBlockBot(Driver& driver) : driver_(driver) {}
 
-  /// Waits for its turn and places one shape. False when none fits.
+  /// Waits for its turn and places one shape. False when none fits; throws `Interruption` when a dialog has
+  /// come over the board.
   bool Move(Style style);
   void PlayUntilStuck(Style style);
   /// Drags a shape so that its first block is over a cell, and lets go.

@@ -192,6 +192,9 @@ bool Monkey::PlayMiniGame() {
     if (screen == "GameFindSameScene") return FindPairsBot::TapPair(game_);
     if (screen == "GameKlotskiScene") return SlideThreeBot::MakeGroup(game_);
     if (screen == "GameWoodBlockScene") return WoodBlockBot(game_).Move(WoodBlockBot::Style::Careless);
+  } catch (const Interruption& error) {
+    // A payment's late answer, or the end of a minor's time to play, opens its dialog over the game.
+    round_.Count("bots interrupted", error.what());
   } catch (const DriveError& error) {
     // The bots expect a game that nobody else has touched: a tile may be selected already.
     round_.Count("bots put off", error.what());
