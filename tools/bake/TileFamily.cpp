@@ -31,6 +31,7 @@ FamilyPictures FamilyExpander::Expand(const std::string& family) const {
     }
     pictures.packs.push_back(pack);
   }
+  if (pictures.packs.empty()) throw std::runtime_error("its data-packs names no pack");
   for (const Look& look : Looks(family, pictures.packs.size())) {
     pictures.drawings.push_back({pictures.packs[look.pack], look.place, Draw(family, look)});
   }
@@ -45,13 +46,13 @@ std::vector<FamilyExpander::Look> FamilyExpander::Looks(std::string_view family,
     const std::string form = Attribute(group, "id").value_or("");
     const auto listed = Attribute(group, "data-looks");
     if (!listed) continue;
-    const auto words_of = Split(*listed, ',');
-    if (form.empty() || words_of.size() != packs) {
+    const auto listed_looks = Split(*listed, ',');
+    if (form.empty() || listed_looks.size() != packs) {
       throw std::runtime_error(fmt::format("\"{}\" must be a <g> with an id and a look for each of {} packs",
                                            form.empty() ? *listed : form, packs));
     }
     std::set<std::string> patterns;
-    for (const std::string& look : words_of) {
+    for (const std::string& look : listed_looks) {
       const auto words = Split(look, ' ');
       if (words.size() != 2)
         throw std::runtime_error(fmt::format("\"{}\" must be a pattern and a palette", look));

@@ -27,35 +27,66 @@ void AddPack(Sprites& sprites, const fs::path& source, const TilePack& pack) {
 
 /// A drawn pack takes its pictures from several families, a form from each in turn, so that its neighbouring
 /// pictures, which a level deals together, differ in subject as well as in shape.
-void AddDrawnPacks(Sprites& sprites, const fs::path& folder) {
+struct DrawnPack {
   struct Picture {
     size_t form;
     size_t family;
     std::string svg;
   };
-  struct Drawn {
-    fs::path source;  ///< the family that names the pack first
-    std::vector<Picture> pictures;
-    std::vector<std::string> emoji;
-  };
-  std::map<int, Drawn> packs;
-  size_t families = 0;
+
+  std::vector<fs::path> families;  ///< the first names the pack first
+  std::vector<Picture> pictures;
+  std::vector<std::string> emoji;
+};
+
+std::map<int, DrawnPack> ExpandFamilies(const fs::path& folder) {
+  std::map<int, DrawnPack> packs;
+  size_t order = 0;
   const FamilyExpander expander(folder);
   ForEachSource(folder / "families", ".svg", [&](const fs::path& file, const std::string&) {
     FamilyPictures family = expander.Expand(ReadFile(file));
-    for (const int number : family.packs) packs.try_emplace(number, Drawn{file});
-    Drawn& first = packs.at(family.packs.front());
+    for (const int number : family.packs) packs[number].families.push_back(file);
+    DrawnPack& first = packs.at(family.packs.front());
     first.emoji.insert(first.emoji.end(), family.emoji.begin(), family.emoji.end());
     for (auto& drawing : family.drawings) {
-      packs.at(drawing.pack).pictures.push_back({drawing.form, families, std::move(drawing.svg)});
+      packs.at(drawing.pack).pictures.push_back({drawing.form, order, std::move(drawing.svg)});
     }
-    ++families;
+    ++order;
   });
+  return packs;
+}
+
+/// An image set that deals two packs of one family would show a form twice, in two looks.
+void CheckImageSets(const fs::path& sets, const std::map<int, DrawnPack>& packs) {
+  if (!fs::exists(sets)) return;
+  Blaming(sets, [&] {
+    int row = 0;
+    for (const auto& set : ReadJson(sets)) {
+      ++row;
+      std::map<fs::path, int> dealt;
+      for (const int pack : set.at("packid").get<std::vector<int>>()) {
+        const auto drawn = packs.find(pack);
+        if (drawn == packs.end()) continue;
+        for (const fs::path& family : drawn->second.families) {
+          if (const auto [other, added] = dealt.emplace(family, pack); !added) {
+            throw std::runtime_error(
+                fmt::format("set {} deals packs {} and {}, which both show the forms of {}", row,
+                            other->second, pack, family.filename().string()));
+          }
+        }
+      }
+    }
+  });
+}
+
+void AddDrawnPacks(Sprites& sprites, std::map<int, DrawnPack> packs) {
   for (auto& [number, pack] : packs) {
-    std::ranges::stable_sort(pack.pictures, {}, [](const Picture& p) { return std::pair(p.form, p.family); });
+    std::ranges::sort(pack.pictures, {},
+                      [](const DrawnPack::Picture& p) { return std::pair(p.form, p.family); });
     TilePack tiles{.number = number, .emoji = std::move(pack.emoji)};
-    for (Picture& picture : pack.pictures) tiles.drawings.push_back(std::move(picture.svg));
-    Blaming(pack.source, [&] { AddPack(sprites, pack.source, tiles); });
+    for (DrawnPack::Picture& picture : pack.pictures) tiles.drawings.push_back(std::move(picture.svg));
+    const fs::path& source = pack.families.front();
+    Blaming(source, [&] { AddPack(sprites, source, tiles); });
   }
 }
 
@@ -70,7 +101,9 @@ void AddTilePacks(Sprites& sprites, const fs::path& folder) {
               {.number = pack.at("pack"), .emoji = SplitEmoji(pack.at("pictures").get<std::string>())});
     }
   });
-  AddDrawnPacks(sprites, folder);
+  std::map<int, DrawnPack> drawn = ExpandFamilies(folder);
+  CheckImageSets(folder.parent_path() / "data" / "Json" / "cfgAtlas.json", drawn);
+  AddDrawnPacks(sprites, std::move(drawn));
 }
 
 }  // namespace twinpath::bake
