@@ -31,7 +31,8 @@ constexpr int kSide = 64;
 /// measures about 33.
 constexpr double kLeastColourDistance = 40;
 /// Below this, two pictures of one pack are alike in grey. The pairs that measured under it were one shape
-/// twice in other patterns (17 to 26) or two faint pictures; above it come pale hands of other gestures.
+/// twice in other patterns (17 to 26), a faint star and cloud, and pale hands alike in outline, such as a
+/// thumb up and a call-me hand; above it come pale hands that a player tells apart by their gestures.
 constexpr double kLeastGreyDistance = 26;
 /// Below this a picture is faint on its plate. A player named the flatbread, a pale disc on the cream plate,
 /// which measures 42.2; the pale clouds, candles and sheets of paper under it were worse.
@@ -154,50 +155,70 @@ std::vector<Tile> LoadPacks(const fs::path& folder, std::span<const int> packs) 
   return tiles;
 }
 
-/// Prints the pairs closer than `least`, and the closest two; says whether all are at least that far apart.
-bool AllDiffer(std::span<const Tile> tiles, bool grey, double least, const std::string& what) {
-  double closest = std::numeric_limits<double>::max();
-  std::string names;
+/// The least of some measures, and what it was measured on.
+struct Least {
+  double value = std::numeric_limits<double>::max();
+  std::string of;
+
+  void Take(double measure, const std::string& what) {
+    if (measure < value) *this = {measure, what};
+  }
+};
+
+/// Measures the pairs of `tiles` into `distances`, and prints those closer than `least`.
+void MeasurePairs(std::span<const Tile> tiles, bool grey, double least, std::vector<double>& distances,
+                  Least& closest) {
   for (auto a = tiles.begin(); a != tiles.end(); ++a) {
     for (auto b = tiles.begin(); b != a; ++b) {
       const double distance = Distance(*a, *b, grey);
       if (distance < least) fmt::print("{} looks like {} ({:.1f}).\n", a->name, b->name, distance);
-      if (distance >= closest) continue;
-      closest = distance;
-      names = a->name + " and " + b->name;
+      distances.push_back(distance);
+      closest.Take(distance, a->name + " and " + b->name);
     }
   }
-  fmt::print("{}: the closest are {}, {:.1f} apart.\n", what, names, closest);
-  return closest >= least;
 }
 
-/// Prints the pictures fainter than kLeastContrast, and the faintest; says whether none is.
-bool NoneFaint(std::span<const Tile> tiles) {
-  const Tile* faintest = nullptr;
-  for (const Tile& tile : tiles) {
-    const double contrast = Contrast(tile);
-    if (contrast < kLeastContrast) fmt::print("{} is faint on its plate ({:.1f}).\n", tile.name, contrast);
-    if (!faintest || contrast < Contrast(*faintest)) faintest = &tile;
-  }
-  fmt::print("The faintest is {}, {:.1f} from its plate.\n", faintest->name, Contrast(*faintest));
-  return Contrast(*faintest) >= kLeastContrast;
+/// Prints the least of `measures` and how they spread, and says whether the least reaches `floor`.
+bool Reaches(const std::string& what, std::vector<double> measures, const Least& least, double floor) {
+  std::ranges::sort(measures);
+  const auto share = [&](double part) { return measures[static_cast<size_t>(part * (measures.size() - 1))]; };
+  fmt::print(
+      "{}: the least is {}, {:.1f} (at least {}); 1 % are under {:.1f}, 5 % under {:.1f}, half under "
+      "{:.1f}.\n",
+      what, least.of, least.value, floor, share(0.01), share(0.05), share(0.5));
+  return least.value >= floor;
 }
 
 bool AllFine(const fs::path& folder) {
-  std::vector<int> mixed(kMixedPacks);
-  std::ranges::generate(mixed, [pack = 0]() mutable { return ++pack; });
-  std::vector<int> packs = mixed;
+  std::vector<int> packs(kMixedPacks);
+  std::ranges::generate(packs, [pack = 0]() mutable { return ++pack; });
   packs.insert(packs.end(), std::begin(kFestivalPacks), std::end(kFestivalPacks));
   const std::vector<Tile> tiles = LoadPacks(folder, packs);
-  const std::span mixed_tiles = std::span(tiles).first(mixed.size() * kPicturesPerPack);
-  bool fine = AllDiffer(mixed_tiles, false, kLeastColourDistance,
-                        fmt::format("In colour, of {} pictures", mixed_tiles.size()));
-  // A festival pack plays alone, and may repeat the pictures of others; every pack is checked alone in grey.
+
+  std::vector<double> colour;
+  Least closest;
+  MeasurePairs(std::span(tiles).first(kMixedPacks * kPicturesPerPack), false, kLeastColourDistance, colour,
+               closest);
+  bool fine = Reaches("In colour, two pictures of the mixed packs", colour, closest, kLeastColourDistance);
+
+  // A festival pack plays alone, and may repeat the pictures of others; every pack is measured alone in grey.
+  std::vector<double> grey;
+  closest = {};
   for (size_t i = 0; i < packs.size(); ++i) {
-    fine &= AllDiffer(std::span(tiles).subspan(i * kPicturesPerPack, kPicturesPerPack), true,
-                      kLeastGreyDistance, fmt::format("In grey, of pack {}", packs[i]));
+    MeasurePairs(std::span(tiles).subspan(i * kPicturesPerPack, kPicturesPerPack), true, kLeastGreyDistance,
+                 grey, closest);
   }
-  return NoneFaint(tiles) && fine;
+  fine &= Reaches("In grey, two pictures of one pack", grey, closest, kLeastGreyDistance);
+
+  std::vector<double> contrasts;
+  Least faintest;
+  for (const Tile& tile : tiles) {
+    const double contrast = Contrast(tile);
+    if (contrast < kLeastContrast) fmt::print("{} is faint on its plate ({:.1f}).\n", tile.name, contrast);
+    contrasts.push_back(contrast);
+    faintest.Take(contrast, tile.name);
+  }
+  return Reaches("In grey, a picture against its plate", contrasts, faintest, kLeastContrast) && fine;
 }
 
 }  // namespace
