@@ -48,6 +48,13 @@ refuses 'emoji font has no' icons/a.json '{"Icons/A": "x"}'
 refuses 'more than one emoji' icons/a.json '{"Icons/A": "🎁🎈"}'
 refuses 'already made from' icons/b.json '{"Icons/A": "🎁"}' icons/a.json '{"Icons/A": "🎈"}'
 refuses 'has 2 pictures' tiles/emoji-packs.json '[{"pack": 1, "pictures": "🎁🎈"}]'
+frame=(tiles/frame.svg "$(svg '' '<pattern id="plain"/><pattern id="dots"/>')" tiles/palettes.json '{"red": {}}' tiles/emoji-packs.json '[]')
+refuses 'names pack 31 twice' tiles/families/a.svg '<defs data-packs="31 31"></defs>' "${frame[@]}"
+refuses 'a look for each of 2 packs' tiles/families/a.svg \
+  '<defs data-packs="31 32"><g id="hat" data-looks="plain red"></g></defs>' "${frame[@]}"
+refuses 'deals packs 31 and 32, which both show the forms of a.svg' data/Json/cfgAtlas.json \
+  '[{"packid": [31], "count": [1]}, {"packid": [31, 32], "count": [1, 1]}]' "${frame[@]}" \
+  tiles/families/a.svg '<defs data-packs="31 32"><g id="hat" data-looks="plain red, dots red"></g></defs>'
 refuses 'no ChineseSimplified text' texts/a.json '{"Hi": {"English": "Hi"}}'
 refuses 'already defined' texts/b.json "$text" texts/a.json "$text"
 refuses 'parse error' layouts/A.json '{"size": }'

@@ -91,6 +91,8 @@ TEST_F(ChallengeTest, HellModeTakesAWatchedVideoAndKeepsTheMapAndTheEnd) {
   ChallengeSave{.stars = kAllCleared, .map = 4}.OpenMap(game());
   const DateTime end = Mgr().RefreshTime();
   CollectChest();
+  const auto backdrop = [this] { return game().FindNode("Backdrop")->Get<Image>().GetSprite(); };
+  EXPECT_EQ(backdrop(), LoadMgr::LoadSprite("UI/NeedLoading/" + Mgr().posCfg->bgName));
   game().Tap("HellBtn");
   AwaitDialog(game(), "EnterHellChallengeDialog");
   game().Back();
@@ -108,6 +110,7 @@ TEST_F(ChallengeTest, HellModeTakesAWatchedVideoAndKeepsTheMapAndTheEnd) {
   game().Tap("AdBtn");
   AwaitScreen(game(), "HellChallengeScene");
   EXPECT_EQ(Mgr().PosId(), 4);
+  EXPECT_EQ(backdrop(), LoadMgr::LoadSprite("UI/NeedLoading/Hell/" + Mgr().posCfg->bgName));
   EXPECT_EQ(Mgr().RefreshTime(), end);
 
   game().Restart();

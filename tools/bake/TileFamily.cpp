@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -17,37 +18,51 @@ FamilyExpander::FamilyExpander(const fs::path& folder) : frame_(ReadFile(folder 
   Blaming(palettes, [&] { ReadJson(palettes).get_to(palettes_); });
 }
 
-TilePack FamilyExpander::Expand(const std::string& family) const {
+FamilyPictures FamilyExpander::Expand(const std::string& family) const {
   const auto roots = Elements(family, "defs");
-  const auto number = roots.empty() ? std::nullopt : Attribute(roots.front(), "data-pack");
-  if (!number) throw std::runtime_error("it must start with a <defs> that has a data-pack");
+  const auto numbers = roots.empty() ? std::nullopt : Attribute(roots.front(), "data-packs");
+  if (!numbers) throw std::runtime_error("it must start with a <defs> that has data-packs");
 
-  TilePack pack{.number = static_cast<int>(ParseNumber(*number)),
-                .emoji = SplitEmoji(Attribute(roots.front(), "data-emoji").value_or(""))};
-  for (const Look& look : Looks(family)) pack.drawings.push_back(Draw(family, look));
-  return pack;
+  FamilyPictures pictures{.emoji = SplitEmoji(Attribute(roots.front(), "data-emoji").value_or(""))};
+  for (const std::string& number : Split(*numbers, ' ')) {
+    const int pack = static_cast<int>(ParseNumber(number));
+    if (std::find(pictures.packs.begin(), pictures.packs.end(), pack) != pictures.packs.end()) {
+      throw std::runtime_error(fmt::format("it names pack {} twice, so a form would come twice in it", pack));
+    }
+    pictures.packs.push_back(pack);
+  }
+  if (pictures.packs.empty()) throw std::runtime_error("its data-packs names no pack");
+  for (const Look& look : Looks(family, pictures.packs.size())) {
+    pictures.drawings.push_back({pictures.packs[look.pack], look.place, Draw(family, look)});
+  }
+  return pictures;
 }
 
-std::vector<FamilyExpander::Look> FamilyExpander::Looks(std::string_view family) {
-  // Every form comes once before any comes again, so that the start of a pack is its most varied part.
-  std::map<size_t, std::vector<Look>> rounds;
+// A form's looks go one to each of the family's packs, so that no pack has one shape twice.
+std::vector<FamilyExpander::Look> FamilyExpander::Looks(std::string_view family, size_t packs) {
+  std::vector<Look> looks;
+  size_t place = 0;
   for (const std::string_view group : Elements(family, "g")) {
     const std::string form = Attribute(group, "id").value_or("");
+    const auto listed = Attribute(group, "data-looks");
+    if (!listed) continue;
+    const auto listed_looks = Split(*listed, ',');
+    if (form.empty() || listed_looks.size() != packs) {
+      throw std::runtime_error(fmt::format("\"{}\" must be a <g> with an id and a look for each of {} packs",
+                                           form.empty() ? *listed : form, packs));
+    }
     std::set<std::string> patterns;
-    for (const std::string& look : Split(Attribute(group, "data-looks").value_or(""), ',')) {
+    for (const std::string& look : listed_looks) {
       const auto words = Split(look, ' ');
-      if (form.empty() || words.size() != 2) {
-        throw std::runtime_error(
-            fmt::format("\"{}\" must be a pattern and a palette, on a <g> with an id", look));
-      }
+      if (words.size() != 2)
+        throw std::runtime_error(fmt::format("\"{}\" must be a pattern and a palette", look));
       if (!patterns.insert(words[0]).second) {
         throw std::runtime_error(fmt::format("two pictures of \"{}\" differ in colour alone", form));
       }
-      rounds[patterns.size()].push_back({form, words[0], words[1]});
+      looks.push_back({form, place, patterns.size() - 1, words[0], words[1]});
     }
+    ++place;
   }
-  std::vector<Look> looks;
-  for (const auto& [number, round] : rounds) looks.insert(looks.end(), round.begin(), round.end());
   return looks;
 }
 

@@ -15,7 +15,8 @@ inline std::string TileSprite(int pack, int picture) {
   return fmt::format("ImgPack/Img{}/{}", pack, picture);
 }
 
-/// Adds the sprites of all the packs in `folder`.
+/// Adds the sprites of all the packs in `folder`. Refuses an image set of the level tables beside it that
+/// deals two drawn packs of one family, which would show a form twice.
 void AddTilePacks(Sprites& sprites, const fs::path& folder);
 
 }  // namespace twinpath::bake

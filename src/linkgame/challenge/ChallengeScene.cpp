@@ -87,7 +87,9 @@ void ChallengeScene::OnUpdate(float) {
 
 void ChallengeScene::Init() {
   const ChallengeMgr& challenge = Global::pChallenge();
-  bg->SetSprite(LoadMgr::LoadSprite("UI/NeedLoading/" + challenge.posCfg->bgName));
+  // Hell mode burns the same layout: its map has the same road, through a land of its own.
+  const std::string maps = challenge.IsHellMode() ? "UI/NeedLoading/Hell/" : "UI/NeedLoading/";
+  bg->SetSprite(LoadMgr::LoadSprite(maps + challenge.posCfg->bgName));
   const std::vector<Vec2> places = PlacesOn(*challenge.posCfg, challenge.cfg->lvNum);
   ShowLevels(places);
 

@@ -94,6 +94,7 @@ TEST_F(ChallengeMgrTest, EveryShippedMapHasABackdropAndRoomForEachLevelAndTheChe
   for (const auto& map : DataCfg::cfbt_ChallengePoss()) {
     SCOPED_TRACE(map->bgName);
     EXPECT_TRUE(LoadMgr::LoadSprite("UI/NeedLoading/" + map->bgName));
+    EXPECT_TRUE(LoadMgr::LoadSprite("UI/NeedLoading/Hell/" + map->bgName));
     const std::vector<Vec2> places = StringExtend::ToVector2(map->poses, '|');
     for (const auto& challenge : DataCfg::cfbt_Challenges()) EXPECT_GT(std::ssize(places), challenge->lvNum);
     for (size_t i = 0; i < places.size(); ++i) {
