@@ -62,6 +62,7 @@ void GameMain::RebirthLevel(LostType kType) {
     pSlotCtrl->SetBoomCount(0);
   } else {
     InitTime(false, Global::pLevel().pRootLv->time / 2);
+    clocksStarted_ = false;
     pSlotCtrl->RecoverBoomTime();
   }
   bPlayTimer = false;
