@@ -36,8 +36,9 @@ TEST_F(SignInTest, TheDesktopSaysThatItIsNotConnected) {
   EXPECT_EQ(AnalyticsEvents("LogIn_choose").at(0)["LogInType"], "google");
 
   game().Tap("Yes");
-  game().Tap("CopyBtn");
-  EXPECT_EQ(game().GetHost().Clipboard(), "ID:");
+  EXPECT_TRUE(IsTextVisible("ID:"));
+  AwaitClosed(game(), "TipDialog");
+  EXPECT_FALSE(game().FindControl("CopyBtn")) << "there is no ID to copy";
 }
 
 TEST_F(SignInTest, WithoutANetworkATipFollowsTheWait) {
@@ -86,6 +87,9 @@ TEST_F(MergeTest, AnEmptyAccountGetsTheDevicesProgress) {
 TEST_F(MergeTest, ANewPlayerGetsTheAccountsProgressUnasked) {
   SignInWith(0);
   ExpectAccountWith(40, 9000);
+  game().Tap("CopyBtn");
+  EXPECT_EQ(game().GetHost().Clipboard(), "ID:" + DBMgr::I().sUID());
+  EXPECT_TRUE(IsTextVisible("Your ID has been copied."));
 }
 
 TEST_F(MergeTest, TheAccountIsPreselectedAndSigningOutStartsAfresh) {

@@ -146,6 +146,19 @@ TEST_F(ChallengeTest, ThePeriodTurnsWhenTheCountdownEnds) {
   EXPECT_TRUE(IsTextVisible("25:01:01"));
 }
 
+TEST_F(ChallengeTest, AnEndThatIsNoMidnightAndHasPassedStartsOneNewPeriod) {
+  options.now = {2026, 3, 4, 14, 0, 0};
+  ChallengeSave{.stars = {3, 3}}.Write(game());
+  game().Set(GEnum::Challenge::TIME, DateTime(2026, 3, 4, 10).ToString());
+  StartAtMainScreen(game(), 32);
+  game().Wait(1);
+  const DateTime end = Mgr().RefreshTime();
+  EXPECT_GT(end, DateTime::Now());
+  EXPECT_EQ(end, end.Date());
+  EXPECT_EQ(Mgr().MaxLv(), 0);
+  EXPECT_FALSE(IsTextVisible("00:00:00"));
+}
+
 TEST_F(ChallengeTest, WinningLevel26UnlocksIt) {
   StartAtMainScreen(game(), 25);
   game().Tap("ChallengeBtn");

@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/host/Vault.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/InputField.h"
@@ -8,6 +9,7 @@
 #include "playerdata/identity/IdentityManager.h"
 #include "playerdata/identity/NetIdentityManager.h"
 #include "support/GameTest.h"
+#include "support/InstallService.h"
 #include "support/LoopbackServer.h"
 #include "support/WireTap.h"
 
@@ -23,6 +25,13 @@ const std::string kAdult = "91000019900517003X";
 const std::string kMinor = "910000201409020011";
 const std::string kForm = "IdentityVerifyDialog";
 const std::string kEnd = "IdentityPopDialog";
+
+/// A device that cannot keep a key.
+class NoVault final : public Vault {
+ public:
+  std::optional<std::string> Seal(std::string_view) override { return std::nullopt; }
+  std::optional<std::string> Unseal(std::string_view) override { return std::nullopt; }
+};
 
 class IdentityTest : public GameTest {
  protected:
@@ -269,6 +278,28 @@ TEST_F(IdentityServiceTest, APlayerWithoutAPersonIdIsVerifiedAgainAtTheStart) {
   std::string sent;
   for (const auto& request : server.Requests()) sent += request.body;
   EXPECT_THAT(sent, testing::AllOf(HasSubstr(R"("pi":null)"), HasSubstr(kMinor)));
+}
+
+TEST_F(IdentityServiceTest, WhatCannotBeSealedLeavesThePlayerUnverifiedAndIsNeverSent) {
+  InstallService<Vault, NoVault>(options);
+  OpenForm();
+  Submit(kName, kAdult);
+  ExpectToast("not verified");
+  EXPECT_TRUE(IsOpen(kForm));
+  EXPECT_EQ(Stored()["isVerify"], false);
+  AwaitReplies();
+
+  // A record whose sealed name and number no longer open.
+  game().Restart();
+  game().Set(DBIdentity::KEY, Json::Object({{"isVerify", true},
+                                            {"realName", "sealed:bm8="},
+                                            {"identityCard", "sealed:bm8="},
+                                            {"dayOfYear", 63}}));
+  OpenForm();
+  AwaitReplies();
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u) << "only the form's own check";
+  EXPECT_THAT(requests[0].body, HasSubstr(kName));
 }
 
 TEST_F(IdentityServiceTest, ItsOwnHeadersComeInOrder) {

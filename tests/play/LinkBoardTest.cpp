@@ -127,6 +127,20 @@ TEST_F(LinkBoardTest, AStuckBoardIsShuffledEvenWhenStonesPartItsLastPair) {
   EXPECT_EQ(View().status, GameStatus::Win);
 }
 
+TEST_F(LinkBoardTest, ALayoutDealtWithoutAPairIsShuffledAndTheClocksWaitForTheFirstTap) {
+  Play({"ab", "ba"}, R"({"boom": 1})");
+  AwaitBoard(game());
+  ASSERT_TRUE(FindHint(View().ToGrid()));
+  game().Wait(3);
+  EXPECT_EQ(View().time, 200);
+  EXPECT_EQ(Board().pCurBoomSlot->nResidueBoomTime(), 100);
+
+  game().Tap(View().cells.front().point);
+  game().Wait(2.5f);
+  EXPECT_EQ(View().time, 197);
+  EXPECT_LT(Board().pCurBoomSlot->nResidueBoomTime(), 100);
+}
+
 TEST_F(LinkBoardTest, AShuffleDuringARemovalLeavesNoGhostAndABombThatHasGoneNeverExplodes) {
   Play({"aabb", "ccdd"}, R"({"boom": 3})");
   PutBomb({0, 0}, 1);

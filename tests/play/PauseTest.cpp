@@ -9,6 +9,9 @@ using Pause = LevelTest;
 TEST_F(Pause, HoldsTheClockAndRestartsOrKeepsTheLevel) {
   StartAtLevel(game(), kPlainLevel);
   const BoardView dealt = Board();
+  game().Tap("PauseBtn");
+  Leave("PauseDialog", "ContinueBtn");
+  EXPECT_FALSE(IsClockRunning()) << "the clock waits for the first tile";
   LinkBot(game()).LinkPairs(2);
   game().Tap("PauseBtn");
   EXPECT_FALSE(IsClockRunning());

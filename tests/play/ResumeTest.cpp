@@ -99,6 +99,9 @@ TEST_F(ResumeTest, ABoardLeftWithoutAPairIsShuffled) {
   Relaunch();
   EXPECT_EQ(View().TileCount(), 4);
   EXPECT_TRUE(GameScene::FindHint(View().ToGrid()));
+  const int left = View().time;
+  game().Wait(2.2f);
+  EXPECT_EQ(View().time, left) << "the clock ran before the first tap";
 }
 
 TEST_F(ResumeTest, TheBonusIsNotEarnedTwice) {

@@ -1,6 +1,7 @@
 #include "engine/net/Url.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dialogs/SceneMgr.h"
+#include "framework/loading/File.h"
 #include "playerdata/settings/SetNameDialog.h"
 #include "support/GameTest.h"
 #include "support/MemoryCloud.h"
@@ -48,6 +49,15 @@ TEST_F(SettingsTest, TheLanguageChangesAtOnceAndIsKept) {
     EXPECT_EQ(game().Get("LanguageIdentify"), language);
   }
   EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Settings", "Level 27", "Guest"}));
+}
+
+TEST_F(SettingsTest, ADownloadedLanguageTableThatLacksKeysLeavesThemToTheShippedOne) {
+  game();
+  Util::File::WriteFile("Language/Jsons/English.json", R"({"Home.Store": {"value": "Shop"}})");
+  StartAtMainScreen(game(), 26);
+  EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Shop", "Level 27"}));
+  OpenSettings();
+  EXPECT_TRUE(IsTextVisible("Settings"));
 }
 
 TEST_F(SettingsTest, MusicAndSoundAreKeptEvenIfTheDialogWasNeverClosed) {
@@ -109,7 +119,7 @@ TEST_F(SettingsTest, NoValueCanAddAHeaderToTheFeedbackMail) {
 
 TEST_F(SettingsTest, ANameIsShownAsTypedAndKept) {
   StartAtMainScreen(game(), 3);
-  SceneMgr::AddNode<SetNameDialog>("Prefab/SetNameDialog").Show();
+  SceneMgr::AddNode<SetNameDialog>("Prefab/SetNameDialog")->Show();
   game().Tap("TrueBtn");
   game().Wait(1);
   ASSERT_TRUE(IsOpen("SetNameDialog"));

@@ -103,7 +103,10 @@ TEST_F(Tutorials, EveryScriptFindsItsTextsTargetsAndDialogs) {
     for (const TutorialStep& step : FromJson<std::vector<TutorialStep>>(script)) {
       EXPECT_TRUE(step.target.empty() || screen.FindChild(step.target)) << step.target;
       EXPECT_TRUE(!step.hint || LanguageExtend::Localise(step.hint->text) != step.hint->text);
-      if (step.type == "OpenDialog") SceneMgr::AddNode("Prefab/" + step.name).Destroy();
+      if (step.type != "OpenDialog") continue;
+      Node* dialog = SceneMgr::AddNode("Prefab/" + step.name);
+      ASSERT_TRUE(dialog) << step.name;
+      dialog->Destroy();
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/RunScoped.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/dialogs/WaitingDialog.h"
@@ -28,12 +29,6 @@ struct State {
 
 State& state() { return RunScoped<State>(); }
 
-Node& Instantiate(std::string_view path, Node& parent, int index = -1) {
-  Node* node = LoadMgr::LoadRes(path, parent, index);
-  if (!node) throw DataError("The layout " + std::string(path) + " is missing.");
-  return *node;
-}
-
 }  // namespace
 
 void SetRoots(Node& mainRoot, Node& topRoot) {
@@ -56,6 +51,9 @@ float height() { return state().size.y; }
 const StructWinScale& scale() { return state().scale; }
 
 void LoadScene(const std::string& name, const std::string& alias, Callback<> callback) {
+  // Looked for first: a switch that cannot be made leaves the current screen as it was.
+  const Template* screen = LoadMgr::Load<Template>("_ScenePrefab/" + name);
+  if (!screen) return;
   State& s = state();
   s.fade.Kill(true);  // a switch that is still fading would otherwise leave its screen behind for good
   s.showingDialogs.clear();
@@ -63,7 +61,7 @@ void LoadScene(const std::string& name, const std::string& alias, Callback<> cal
   s.sCurSceneName = name;
   DispatcherMgr::Clear();
 
-  const Ref<Node> next = Instantiate("_ScenePrefab/" + name, tfMainRoot(), 0);
+  const Ref<Node> next = screen->Instantiate(tfMainRoot(), 0);
   next->GetOrAdd<CanvasGroup>().interactable = false;
 
   const Sequence fade(WholeRun());
@@ -87,10 +85,11 @@ bool IsSwitching() { return state().fade.IsActive(); }
 void SetData(std::string data) { state().data = std::move(data); }
 std::string GetData() { return std::exchange(state().data, {}); }
 
-Node& AddDialog(std::string_view path, Node& root, bool worldPositionStays) {
-  Node& dialog = Instantiate(path, root);
-  if (worldPositionStays) dialog.SetWorldPosition(dialog.LocalPosition());
-  state().showingDialogs.emplace_back(dialog);
+Node* AddDialog(std::string_view path, Node& root, bool worldPositionStays) {
+  Node* dialog = LoadMgr::LoadRes(path, root);
+  if (!dialog) return nullptr;
+  if (worldPositionStays) dialog->SetWorldPosition(dialog->LocalPosition());
+  state().showingDialogs.emplace_back(*dialog);
   return dialog;
 }
 
@@ -101,15 +100,16 @@ const std::vector<Ref<Node>>& showingDialogs() {
   return state().showingDialogs;
 }
 
-WaitingDialog& OpenWaiting(float destroyTime, float showTime, Callback<> callback) {
+WaitingDialog* OpenWaiting(float destroyTime, float showTime, Callback<> callback) {
   Ref<WaitingDialog>& waiting = state().pWaiting;
-  if (!waiting) waiting = Instantiate("Prefab/WaitingDialog", tfTopRoot()).Get<WaitingDialog>();
+  if (!waiting) waiting = LoadMgr::LoadRes<WaitingDialog>("Prefab/WaitingDialog", tfTopRoot());
+  if (!waiting) return nullptr;
   const auto forget = [callback] {
     state().pWaiting = nullptr;
     callback();
   };
   waiting->Show(destroyTime, showTime, {WholeRun(), forget}, true);
-  return *waiting;
+  return waiting.Get();
 }
 
 void CloseWaiting() {

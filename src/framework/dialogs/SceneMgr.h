@@ -31,7 +31,8 @@ inline float heightH() { return height() / 2; }
 const StructWinScale& scale();
 
 /// Puts the screen "_ScenePrefab/" + `name` behind the current one, fades that out and runs `callback`.
-/// All event listeners are dropped. Open dialogs stay on screen, so close them first.
+/// All event listeners are dropped. Open dialogs stay on screen, so close them first. A screen that does not
+/// exist is logged, and nothing changes.
 void LoadScene(const std::string& name, const std::string& alias = {}, Callback<> callback = {});
 const std::string& sCurSceneName();
 /// The current screen's alias, or else its name, for analytics.
@@ -44,15 +45,18 @@ bool IsSwitching();
 void SetData(std::string data);
 std::string GetData();
 
-/// Builds the template at `path` under `root` and lists it as an open dialog.
-Node& AddDialog(std::string_view path, Node& root, bool worldPositionStays);
+/// Builds the template at `path` under `root` and lists it as an open dialog. A template that does not exist
+/// is logged and gives nothing, and the game goes on without the dialog.
+Node* AddDialog(std::string_view path, Node& root, bool worldPositionStays);
 template <class T = Node>
-T& AddNode(std::string_view path, bool worldPositionStays = false) {
-  return AddDialog(path, tfMainRoot(), worldPositionStays).Get<T>();
+T* AddNode(std::string_view path, bool worldPositionStays = false) {
+  Node* dialog = AddDialog(path, tfMainRoot(), worldPositionStays);
+  return dialog ? &dialog->Get<T>() : nullptr;
 }
 template <class T = Node>
-T& AddTopNode(std::string_view path, bool worldPositionStays = false) {
-  return AddDialog(path, tfTopRoot(), worldPositionStays).Get<T>();
+T* AddTopNode(std::string_view path, bool worldPositionStays = false) {
+  Node* dialog = AddDialog(path, tfTopRoot(), worldPositionStays);
+  return dialog ? &dialog->Get<T>() : nullptr;
 }
 void RemoveDialog(const Node& dialog);
 /// The dialogs that were added since the last switch and still exist.
@@ -60,7 +64,7 @@ const std::vector<Ref<Node>>& showingDialogs();
 
 /// Blocks input. The spinner shows after `showTime`, or never when that is negative. The overlay closes
 /// itself `destroyTime` later and runs `callback`, or waits for `CloseWaiting` when that is not positive.
-WaitingDialog& OpenWaiting(float destroyTime, float showTime, Callback<> callback = {});
+WaitingDialog* OpenWaiting(float destroyTime, float showTime, Callback<> callback = {});
 void CloseWaiting();
 /// The overlay, while it is open.
 WaitingDialog* pWaiting();

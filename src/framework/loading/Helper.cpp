@@ -1,10 +1,11 @@
 #include "framework/loading/Helper.h"
 
+#include <charconv>
+
 #include <fmt/core.h>
 
 #include "engine/Application.h"
 #include "engine/core/Files.h"
-#include "engine/data/Serial.h"
 #include "engine/host/Host.h"
 #include "engine/host/PictureDecoder.h"
 #include "framework/logging/MDebug.h"
@@ -13,7 +14,17 @@ namespace twinpath::Util::Helper {
 
 std::string FormatTimer(int seconds) { return fmt::format("{:02}:{:02}", seconds % 3600 / 60, seconds % 60); }
 
-Color ColorFromHex(std::string_view hex) { return hex.empty() ? kBlack : FromJson<Color>(hex); }
+Color ColorFromHex(std::string_view hex) {
+  if (hex.starts_with('#')) hex.remove_prefix(1);
+  // A channel that the text lacks, or that is not written in hexadecimal, is 0.
+  const auto channel = [hex](size_t at) {
+    unsigned value = 0;
+    if (at + 2 <= hex.size()) std::from_chars(hex.data() + at, hex.data() + at + 2, value, 16);
+    return static_cast<float>(value) / 255;
+  };
+  // Only a text of exactly eight digits has an alpha; any other is opaque.
+  return {channel(0), channel(2), channel(4), hex.size() == 8 ? channel(6) : 1};
+}
 
 int GetWeekDay(DateTime time) { return time.Weekday(); }
 

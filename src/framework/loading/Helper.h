@@ -14,7 +14,7 @@ namespace twinpath::Util::Helper {
 
 /// "mm:ss"; whole hours are dropped.
 std::string FormatTimer(int seconds);
-/// "RRGGBB" or "RRGGBBAA", with or without "#". An empty text is black; any other throws `DataError`.
+/// "RRGGBB" or "RRGGBBAA", with or without "#". Only eight digits give an alpha; an empty text is black.
 Color ColorFromHex(std::string_view hex);
 /// Monday is 1 and Sunday 7.
 int GetWeekDay(DateTime time);

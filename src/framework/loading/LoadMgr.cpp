@@ -59,6 +59,19 @@ void ReadTable(std::string_view file, const std::function<void(const Json&)>& re
   }
 }
 
+void ReadTableLayers(std::string_view file, const std::function<void(const Json&)>& read) {
+  try {
+    if (const auto text = ShippedText(file)) read(ParseTable(*text));
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}: {}", file, error.what()));
+  }
+  try {
+    if (const auto text = DownloadedText(file, ".json")) read(ParseTable(*text));
+  } catch (const DataError& error) {
+    MDebug::LogError(fmt::format("The downloaded table {} is passed over: {}", file, error.what()));
+  }
+}
+
 template <class T>
 const T* Load(std::string_view file) {
   const T* found = nullptr;

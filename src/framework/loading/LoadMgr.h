@@ -24,6 +24,24 @@ std::optional<std::string> LoadText(std::string_view file, std::string_view type
 /// Gives `read` the downloaded table; when there is none, or `read` throws `DataError`, the shipped one.
 void ReadTable(std::string_view file, const std::function<void(const Json&)>& read);
 
+/// Gives `read` the shipped table and then the downloaded one, when there is one, for a reader that lays the
+/// second over the first. A downloaded table that does not parse, or that `read` refuses with `DataError`, is
+/// passed over. A shipped one that is faulty throws `DataError`.
+void ReadTableLayers(std::string_view file, const std::function<void(const Json&)>& read);
+
+/// A table of entries by key: the shipped one, with the entries of a downloaded one laid over it, so that a
+/// key the download lacks keeps its shipped entry.
+template <class Map>
+std::optional<Map> LoadJsonEntries(std::string_view file) {
+  std::optional<Map> result;
+  ReadTableLayers(file, [&](const Json& json) {
+    Map layer = FromJson<Map>(json);
+    if (!result) result.emplace();
+    for (auto& [key, entry] : layer) result->insert_or_assign(key, std::move(entry));
+  });
+  return result;
+}
+
 /// The table as a `T`. A downloaded one that does not parse, or for which `check` returns false or throws
 /// `DataError`, gives way to the shipped one. A shipped one that is faulty throws `DataError`.
 template <class T>

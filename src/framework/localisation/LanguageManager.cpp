@@ -72,7 +72,8 @@ void LanguageManager::SetLanguage(std::string name) {
   curLanguage_ = name;
   Lang::SetL(MemberNamed<SystemLanguage>(name).value_or(SystemLanguage::Other));
   using Table = decltype(languagesData);
-  languagesData = LoadMgr::LoadJson<Table>(PathOf(name)).value_or(Table());
+  // A downloaded table may come from an older build: what it lacks, the shipped one says.
+  languagesData = LoadMgr::LoadJsonEntries<Table>(PathOf(name)).value_or(Table());
   for (auto& [key, entry] : languagesData) entry.value = Unescaped(std::move(entry.value));
   handler_();
 }

@@ -95,9 +95,9 @@ int GetPlatformID();
 // Dialogs and effects
 
 /// The message box. `msg` is a language key or a plain text; Yes calls back true and No false.
-TipDialog& CreateTipDialog(std::string_view msg, bool isTwoBtn = false, Callback<bool> cBack = {});
+TipDialog* CreateTipDialog(std::string_view msg, bool isTwoBtn = false, Callback<bool> cBack = {});
 /// The toast, which the caller closes.
-TooltipDialog& CreateToolTipDialog(std::string_view msg, std::vector<std::string> param = {});
+TooltipDialog* CreateToolTipDialog(std::string_view msg, std::vector<std::string> param = {});
 /// Offers a player who is out of gold a free spin, else free gold, else the store if `b_goStore`.
 void GotGoldAutoDialog(bool b_goStore);
 /// Flies icons of a prop from the world position `pos` to `target`. The `tNum` props are in the backpack

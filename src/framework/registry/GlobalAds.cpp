@@ -60,11 +60,16 @@ void ShowRewardedVideo(AdCallback callback, REWARD_PLACE pLACE) {
   AudioMgr::I().PauseMusic();
   SceneMgr::OpenWaiting(-1, -1);
   // Owned by the run: the overlay must go even when the caller has. A later report on the same video only
-  // goes on to the caller; by then the overlay and the music may be somebody else's.
-  const auto finish = [callback, pLACE, showing = std::make_shared<bool>(true)](const std::string& result) {
-    const bool first = std::exchange(*showing, false);
+  // goes on to the caller; by then the overlay and the music may be somebody else's, and the video has been
+  // counted.
+  struct Run {
+    bool showing = true;
+    bool booked = false;
+  };
+  const auto finish = [callback, pLACE, run = std::make_shared<Run>()](const std::string& result) {
+    const bool first = std::exchange(run->showing, false);
     if (first) SceneMgr::CloseWaiting();
-    if (result == kAdSucceeded) BookVideo(pLACE);
+    if (result == kAdSucceeded && !std::exchange(run->booked, true)) BookVideo(pLACE);
     InterstitialcdCooling();
     if (first) AudioMgr::I().ResumeMusic();
     callback(result);

@@ -32,25 +32,25 @@ constexpr float kSecondsBetweenIcons = 0.02f;
 
 template <class Dialog>
 void ShowWhilePaused() {
+  Dialog* dialog = SceneMgr::AddNode<Dialog>(Dialog::kLayout);
+  if (!dialog) return;
   DispatcherMgr::Emit(Events::kPauseGame, true);
-  SceneMgr::AddNode<Dialog>(Dialog::kLayout).Show({WholeRun(), [] {
-                                                     DispatcherMgr::Emit(Events::kPauseGame, false);
-                                                   }});
+  dialog->Show({WholeRun(), [] { DispatcherMgr::Emit(Events::kPauseGame, false); }});
 }
 
 }  // namespace
 
-TipDialog& CreateTipDialog(std::string_view msg, bool isTwoBtn, Callback<bool> cBack) {
-  auto& dialog = SceneMgr::AddNode<TipDialog>("Prefab/TipDialog");
-  dialog.Show(LanguageExtend::Localise(msg), isTwoBtn, std::move(cBack));
+TipDialog* CreateTipDialog(std::string_view msg, bool isTwoBtn, Callback<bool> cBack) {
+  TipDialog* dialog = SceneMgr::AddNode<TipDialog>("Prefab/TipDialog");
+  if (dialog) dialog->Show(LanguageExtend::Localise(msg), isTwoBtn, std::move(cBack));
   return dialog;
 }
 
-TooltipDialog& CreateToolTipDialog(std::string_view msg, std::vector<std::string> param) {
+TooltipDialog* CreateToolTipDialog(std::string_view msg, std::vector<std::string> param) {
   fmt::dynamic_format_arg_store<fmt::format_context> arguments;
   for (const std::string& argument : param) arguments.push_back(argument);
-  auto& toast = SceneMgr::AddNode<TooltipDialog>("Prefab/TooltipDialog");
-  toast.SetMsg(FormatWith(LanguageExtend::Localise(msg), arguments));
+  TooltipDialog* toast = SceneMgr::AddNode<TooltipDialog>("Prefab/TooltipDialog");
+  if (toast) toast->SetMsg(FormatWith(LanguageExtend::Localise(msg), arguments));
   return toast;
 }
 

@@ -72,7 +72,9 @@ void ChallengeMgr::Init() {
 }
 
 void ChallengeMgr::Reset() {
-  const bool isRunning = RefreshTime() > DateTime::Today() && Id() != 0;
+  // Ends are midnights; one that is not has still ended once it has passed, or the countdown that reaches it
+  // would find the same period again.
+  const bool isRunning = RefreshTime() > DateTime::Now() && Id() != 0;
   if (!isRunning || !LoadRows()) StartPeriod();
   InitStarNum(true);
   DB::Challenge().Send();

@@ -168,6 +168,8 @@ void ChallengeScene::close(MButton& button) {
 }
 
 void ChallengeScene::hell(MButton& button) {
+  auto* dialog = SceneMgr::AddNode<EnterHellChallengeDialog>("Prefab/EnterHellChallengeDialog");
+  if (!dialog) return;
   button.SetInteractable(false);
   lock(true);
   const auto onAnswer = [this](bool entered) {
@@ -175,9 +177,8 @@ void ChallengeScene::hell(MButton& button) {
     lock(false);
     hellBtn->SetInteractable(true);
   };
-  auto& dialog = SceneMgr::AddNode<EnterHellChallengeDialog>("Prefab/EnterHellChallengeDialog");
-  dialog.cback = {this, onAnswer};
-  dialog.Show();
+  dialog->cback = {this, onAnswer};
+  dialog->Show();
 }
 
 }  // namespace twinpath::Challenge

@@ -53,9 +53,11 @@ void ChestItem::receive() {
   const std::vector<int> countsBefore = Global::pProp().Modifys(rewards, false, true);
   SDKAnalytics::I().Track("").Add("ChallengeSuc", 1).UserAdd();
 
-  auto& popup = SceneMgr::AddNode<CurrencyRewardDialog>(CurrencyRewardDialog::kLayout);
-  popup.closeCallback = {this, &ChestItem::OnRewardClosed};
-  popup.Show(countsBefore, rewards, REWARD_PLACE::None, /*isExeAd=*/false, /*isChallenge=*/true);
+  CurrencyRewardDialog* popup = SceneMgr::AddNode<CurrencyRewardDialog>(CurrencyRewardDialog::kLayout);
+  // Without the popup the chest is opened at once.
+  if (!popup) return OnRewardClosed();
+  popup->closeCallback = {this, &ChestItem::OnRewardClosed};
+  popup->Show(countsBefore, rewards, REWARD_PLACE::None, /*isExeAd=*/false, /*isChallenge=*/true);
 }
 
 void ChestItem::OnRewardClosed() {

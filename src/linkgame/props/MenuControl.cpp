@@ -100,7 +100,9 @@ SDKAnalytics& MenuControl::AddUses(SDKAnalytics& event) const {
       .Add("ItemMagic", pPropMagicStick->nUseNum);
 }
 
-void MenuControl::ClickBtnPause() { SceneMgr::AddNode<PauseDialog>("Prefab/PauseDialog").Show(); }
+void MenuControl::ClickBtnPause() {
+  if (auto* dialog = SceneMgr::AddNode<PauseDialog>("Prefab/PauseDialog")) dialog->Show();
+}
 
 void MenuControl::Press(PropExpendControl& button, Use use) {
   if (!Global::pMain()->IsPlaying()) return;
@@ -123,10 +125,11 @@ void MenuControl::OfferMore(PropID id, Use use) {
     Global::pProp().ModifyShow(video.prop);
     Apply(video.prop, use);
   };
-  BuyPropDialog& dialog = BuyDialog(id);
+  BuyPropDialog* dialog = BuyDialog(id);
+  if (!dialog) return;
   const int left = video.Allowance();
-  dialog.SetAdvPlace(video.place, Format("({0}/{1})", left, PropVideo::kFullAllowance), left > 0);
-  dialog.func_callback_adv = {this, useForVideo};
+  dialog->SetAdvPlace(video.place, Format("({0}/{1})", left, PropVideo::kFullAllowance), left > 0);
+  dialog->func_callback_adv = {this, useForVideo};
 }
 
 void MenuControl::Apply(PropID id, Use use) {
@@ -151,10 +154,11 @@ void MenuControl::UseMagicStick_() {
   Global::pMain()->pSlotCtrl->UsePropMagicStick();
 }
 
-BuyPropDialog& MenuControl::BuyDialog(PropID id) {
-  auto& dialog = SceneMgr::AddNode<BuyPropDialog>("Prefab/BuyPropDialog");
-  dialog.Show(id);
-  dialog.func_callback_buy = dialog.func_callback_close = {this, [id] { adDialog_(id, false); }};
+BuyPropDialog* MenuControl::BuyDialog(PropID id) {
+  BuyPropDialog* dialog = SceneMgr::AddNode<BuyPropDialog>("Prefab/BuyPropDialog");
+  if (!dialog) return nullptr;
+  dialog->Show(id);
+  dialog->func_callback_buy = dialog->func_callback_close = {this, [id] { adDialog_(id, false); }};
   return dialog;
 }
 

@@ -52,7 +52,7 @@ class MenuControl : public Component {
   void UseReplaceTheme_();
   void UseMagicStick_();
 
-  BuyPropDialog& BuyDialog(PropID id);
+  BuyPropDialog* BuyDialog(PropID id);
   /// Offers free gold to a player who cannot afford the prop.
   static void adDialog_(PropID id, bool b_goStore);
 };

@@ -77,13 +77,15 @@ void PauseDialog::ClickBtnHome(MButton& button) {
 
 void PauseDialog::ClickTemen() {
   if (isHideTheme) return;
+  auto* themes = SceneMgr::AddNode<ThemeAndBg::ThemeAndBgDialog>("Prefab/ThemeAndBgDialog");
+  if (!themes) return;
   isCanEsc = false;
   AdManagerProxy::I().bannerHide();
   const auto comeBack = [this] {
     isCanEsc = true;
     Global::ShowBanner();
   };
-  SceneMgr::AddNode<ThemeAndBg::ThemeAndBgDialog>("Prefab/ThemeAndBgDialog").Show(false, {this, comeBack});
+  themes->Show(false, {this, comeBack});
 }
 
 }  // namespace twinpath

@@ -45,7 +45,9 @@ void ResurgenceDialog::ShowTimeLeft(float seconds) {
 
 void ResurgenceDialog::OpenLostDialog() {
   Tweens::Kill(kResurgenceTimer);
-  const auto lose = [type = kType] { SceneMgr::AddNode<LostDialog>("Prefab/LostDialog").Show(type); };
+  const auto lose = [type = kType] {
+    if (auto* dialog = SceneMgr::AddNode<LostDialog>("Prefab/LostDialog")) dialog->Show(type);
+  };
   Close({Global::pMain().Get(), lose});
 }
 

@@ -193,15 +193,18 @@ void WinDialog::AnnounceStarMap() {
 
 void WinDialog::AnnounceChallenge() {
   if (!unlocks_.challenge) return AnnouncePark();
+  auto* dialog = SceneMgr::AddNode<Challenge::ChallengeDialog>("Prefab/ChallengeDialog");
+  if (!dialog) return AnnouncePark();
   bOpenCondition = false;
-  SceneMgr::AddNode<Challenge::ChallengeDialog>("Prefab/ChallengeDialog")
-      .Show({this, &WinDialog::AnnouncePark});
+  dialog->Show({this, &WinDialog::AnnouncePark});
 }
 
 void WinDialog::AnnouncePark() {
   if (!unlocks_.park) return showBtn_();
+  auto* dialog = SceneMgr::AddNode<UnlockPartyDialog>("Prefab/UnlockPartyDialog");
+  if (!dialog) return showBtn_();
   bOpenCondition = false;
-  SceneMgr::AddNode<UnlockPartyDialog>("Prefab/UnlockPartyDialog").Show({this, &WinDialog::showBtn_});
+  dialog->Show({this, &WinDialog::showBtn_});
 }
 
 void WinDialog::showBtn_() {

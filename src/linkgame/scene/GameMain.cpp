@@ -183,6 +183,7 @@ void GameMain::InitLevel() {
 
 void GameMain::ResetLevel() {
   bPlayTimer = false;
+  clocksStarted_ = false;
   paused_ = false;
   due_ = {};
   pTutorialsCtrl->Interrupt();
@@ -248,7 +249,9 @@ void GameMain::InitTime(bool play, int seconds) {
 }
 
 void GameMain::PlayTimer() {
-  if (!std::exchange(bPlayTimer, true)) DispatcherMgr::Emit(Events::kPauseGame, false);
+  if (std::exchange(bPlayTimer, true)) return;
+  clocksStarted_ = true;
+  DispatcherMgr::Emit(Events::kPauseGame, false);
 }
 
 void GameMain::PauseGame(bool pause) {
@@ -256,7 +259,7 @@ void GameMain::PauseGame(bool pause) {
   if (pause) {
     pTimer->Pause();
     pSlotCtrl->PauseBoomTime();
-  } else if (kGameStatus != GameStatus::Win) {
+  } else if (kGameStatus != GameStatus::Win && clocksStarted_) {
     pTimer->Play();
     pSlotCtrl->PlayBoomTime();
   }
@@ -269,7 +272,7 @@ void GameMain::ResumeClock() {
     // A resumed clock was built with only the seconds that were left, and would go back to those.
     clockResumed_ ? InitTime(false, 0) : pTimer->RecoveryTime();
   }
-  paused_ ? pTimer->Pause() : pTimer->Play();
+  paused_ || !clocksStarted_ ? pTimer->Pause() : pTimer->Play();
 }
 
 void GameMain::replaceBg_(int id) {

@@ -49,7 +49,7 @@ class GameMain : public Component {
   void PauseGame(bool pause);
   bool IsPaused() const { return paused_; }
   /// After the board has moved: the clock goes on, on a countdown level from its start, unless the game is
-  /// paused.
+  /// paused or no tap has started it yet.
   void ResumeClock();
   /// A countdown of `seconds`, or of the level's time if that is 0.
   void InitTime(bool play, int seconds);
@@ -115,6 +115,9 @@ class GameMain : public Component {
 
   DueLosses due_;
   bool paused_ = false;
+  /// The first tap has let the clocks go. Until then, nothing that holds and releases them, such as a
+  /// dialog or a shuffle, starts them.
+  bool clocksStarted_ = false;
   bool clockResumed_ = false;
 };
 

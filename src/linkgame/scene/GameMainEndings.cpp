@@ -53,7 +53,8 @@ void GameMain::Explode(const SlotItem& slot) {
 }
 
 void GameMain::OfferRevive(LostType type) {
-  SceneMgr::AddNode<GameResult::ResurgenceDialog>("Prefab/ResurgenceDialog").Show(type);
+  if (auto* dialog = SceneMgr::AddNode<GameResult::ResurgenceDialog>("Prefab/ResurgenceDialog"))
+    dialog->Show(type);
 }
 
 void GameMain::RebirthLevel(LostType kType) {
@@ -62,6 +63,7 @@ void GameMain::RebirthLevel(LostType kType) {
     pSlotCtrl->SetBoomCount(0);
   } else {
     InitTime(false, Global::pLevel().pRootLv->time / 2);
+    clocksStarted_ = false;
     pSlotCtrl->RecoverBoomTime();
   }
   bPlayTimer = false;
@@ -83,7 +85,9 @@ void GameMain::NextLevel() {
   SceneMgr::CloseWaiting();
 }
 
-void GameMain::winSettlement_() { SceneMgr::AddNode<GameResult::WinDialog>("Prefab/WinDialog").Show(); }
+void GameMain::winSettlement_() {
+  if (auto* dialog = SceneMgr::AddNode<GameResult::WinDialog>("Prefab/WinDialog")) dialog->Show();
+}
 
 void GameMain::OnTutorialsEnd() {
   if (!Global::pLevel().IsNormalLevel(0)) return;

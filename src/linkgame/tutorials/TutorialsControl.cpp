@@ -186,12 +186,14 @@ void TutorialsControl::FuncTimePause(const TutorialStep& step) {
 }
 
 void TutorialsControl::FuncOpenDialog(const TutorialStep& step) {
-  DispatcherMgr::Emit(Events::kPauseGame, true);
   const auto resume = [] {
     // The player may have paused while the tiles were being dealt.
     if (SceneMgr::showingDialogs().empty()) DispatcherMgr::Emit(Events::kPauseGame, false);
   };
-  SceneMgr::AddNode<DialogShow>("Prefab/" + step.name).func_callback_close = {this, resume};
+  if (auto* dialog = SceneMgr::AddNode<DialogShow>("Prefab/" + step.name)) {
+    DispatcherMgr::Emit(Events::kPauseGame, true);
+    dialog->func_callback_close = {this, resume};
+  }
   NextStep();
 }
 

@@ -61,10 +61,11 @@ void BgItem::Offer() {
     if (result == BgDialog::Result::Unlocked) Select(id);
     if (result == BgDialog::Result::Play) jumpCallback();
   };
+  BgDialog* dialog = SceneMgr::AddNode<BgDialog>("Prefab/BgDialog");
+  if (!dialog) return;
   stopEscCallback(true);
-  auto& dialog = SceneMgr::AddNode<BgDialog>("Prefab/BgDialog");
-  dialog.cback = {this, onResult};
-  dialog.Show(cfg->id, cfg->buyUnlock, cfg->buyUnlock == BgMgr::kForVideo);
+  dialog->cback = {this, onResult};
+  dialog->Show(cfg->id, cfg->buyUnlock, cfg->buyUnlock == BgMgr::kForVideo);
 }
 
 }  // namespace twinpath::ThemeAndBg

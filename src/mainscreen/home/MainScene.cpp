@@ -51,23 +51,27 @@ std::string CountdownText(int seconds) {
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-template <class Dialog>
-Dialog& AddDialog() {
-  return SceneMgr::AddNode<Dialog>(Dialog::kLayout);
+/// Opens the dialog, unless its layout is missing.
+template <class Dialog, class... Arguments>
+void ShowDialog(Arguments&&... arguments) {
+  if (Dialog* dialog = SceneMgr::AddNode<Dialog>(Dialog::kLayout)) {
+    dialog->Show(std::forward<Arguments>(arguments)...);
+  }
 }
 
 void GiveBackground(const Row<cfbt_Background>& gift) {
   if (!gift) return;
   Global::pBg().Save(gift->id);
-  AddDialog<ThemeAndBg::BgTipDialog>().Show(gift->id);
+  ShowDialog<ThemeAndBg::BgTipDialog>(gift->id);
 }
 
 /// Opens the sign-in if its gift is due. `next` runs when the player is through with it, or else at once.
 void OfferSignIn(const Callback<>& next) {
   if (!Global::pSignIn().isFirstEnter || !Global::pSignIn().Judge()) return next();
-  SignInDialog& dialog = AddDialog<SignInDialog>();
-  dialog.receivedCallBack = next;
-  dialog.Show(next);
+  SignInDialog* dialog = SceneMgr::AddNode<SignInDialog>(SignInDialog::kLayout);
+  if (!dialog) return next();
+  dialog->receivedCallBack = next;
+  dialog->Show(next);
 }
 
 }  // namespace
@@ -231,19 +235,21 @@ void MainScene::ClickAmusementPark(MButton& button) {
 
 void MainScene::ClickStores() { StoreDialog::Create("Icon"); }
 
-void MainScene::ClickTask() { AddDialog<ExternalTask::TaskDialog>().Show({this, &MainScene::ShowTaskMark}); }
+void MainScene::ClickTask() {
+  ShowDialog<ExternalTask::TaskDialog>(Callback<>{this, &MainScene::ShowTaskMark});
+}
 
 void MainScene::ClickThemeAndBg() {
   const auto clearMark = [this] {
     Global::pBg().SetTip(false);
     ShowBackgroundMark();
   };
-  AddDialog<ThemeAndBg::ThemeAndBgDialog>().Show(/*canJump=*/true, {this, clearMark});
+  ShowDialog<ThemeAndBg::ThemeAndBgDialog>(/*canJump=*/true, Callback<>{this, clearMark});
 }
 
-void MainScene::ClickFreeGold() { AddDialog<FreeGoldDialog>().Show({this, &MainScene::ShowFreeGold}); }
+void MainScene::ClickFreeGold() { ShowDialog<FreeGoldDialog>(Callback<>{this, &MainScene::ShowFreeGold}); }
 
-void MainScene::ClickLuck() { AddDialog<TurntableDialog>().Show({this, &MainScene::ShowWheel}); }
+void MainScene::ClickLuck() { ShowDialog<TurntableDialog>(Callback<>{this, &MainScene::ShowWheel}); }
 
 void MainScene::ClickExeAd() { SceneMgr::AddNode("Prefab/RemoveAdvDialog"); }
 

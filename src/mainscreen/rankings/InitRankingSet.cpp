@@ -25,9 +25,10 @@ void InitRankingSet::OnCreate() { RankingMgr::BeginWeekIfDue(); }
 
 void InitRankingSet::ClickBtnGo() {
   if (HasName()) return OpenIfNamed();
-  auto& dialog = SceneMgr::AddNode<SetNameDialog>("Prefab/SetNameDialog");
-  dialog.func_callback_close = {this, OpenIfNamed};
-  dialog.Show();
+  SetNameDialog* dialog = SceneMgr::AddNode<SetNameDialog>("Prefab/SetNameDialog");
+  if (!dialog) return;
+  dialog->func_callback_close = {this, OpenIfNamed};
+  dialog->Show();
 }
 
 }  // namespace twinpath

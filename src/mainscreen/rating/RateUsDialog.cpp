@@ -28,7 +28,8 @@ void RateUsDialog::ShowRate(Callback<> onClose) {
   if (hasAsked || Global::isChallengeLv() || Global::pLevel().nCurLv() < kFirstLevelIndex) return;
   hasAsked = true;
   DB::Other().Set_("RateUsOpen", true, GEnum::Other::RateUsOpen);
-  SceneMgr::AddNode<RateUsDialog>("Prefab/RateUsDialog").Show(std::move(onClose));
+  if (RateUsDialog* dialog = SceneMgr::AddNode<RateUsDialog>("Prefab/RateUsDialog"))
+    dialog->Show(std::move(onClose));
 }
 
 void RateUsDialog::Bind(Fields& fields) {

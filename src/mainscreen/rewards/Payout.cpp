@@ -9,9 +9,11 @@ namespace twinpath::Payout {
 
 void InPopup(const Rewards& rewards, REWARD_PLACE place, Callback<> onClose) {
   const std::vector<int> before = Global::pProp().Modifys(rewards, false, true);
-  auto& popup = SceneMgr::AddNode<CurrencyRewardDialog>(CurrencyRewardDialog::kLayout);
-  popup.closeCallback = std::move(onClose);
-  popup.Show(before, rewards, place, false, false);
+  CurrencyRewardDialog* popup = SceneMgr::AddNode<CurrencyRewardDialog>(CurrencyRewardDialog::kLayout);
+  // The rewards are the player's already; without the popup only its count-up is missed.
+  if (!popup) return onClose();
+  popup->closeCallback = std::move(onClose);
+  popup->Show(before, rewards, place, false, false);
 }
 
 void ByFlight(Reward reward, const Node& source, Node& counter, Callback<> onLanded) {

@@ -169,7 +169,9 @@ void StarMapScene::Arrive() {
   const int background = Global::pBg().IsTip();
   if (background == 0) return GoLevel_();
   using ThemeAndBg::BgTipDialog;
-  SceneMgr::AddNode<BgTipDialog>(BgTipDialog::kLayout).Show(background, {this, &StarMapScene::GoLevel_});
+  if (BgTipDialog* tip = SceneMgr::AddNode<BgTipDialog>(BgTipDialog::kLayout)) {
+    tip->Show(background, {this, &StarMapScene::GoLevel_});
+  }
 }
 
 void StarMapScene::_close(MButton& button) {
@@ -180,11 +182,12 @@ void StarMapScene::_close(MButton& button) {
 void StarMapScene::GoLevel_() { StarMap::PlayLevel(Storage::MaxLevel()); }
 
 void StarMapScene::ClickLevelSelect(int star) {
+  auto* dialog = SceneMgr::AddNode<StarMap::LevelSelectDialog>("Prefab/LevelSelectDialog");
+  if (!dialog) return;
   isCanEsc = false;
-  auto& dialog = SceneMgr::AddNode<StarMap::LevelSelectDialog>("Prefab/LevelSelectDialog");
-  dialog.pDialog->func_callback_close = {this, [this] { isCanEsc = true; }};
-  dialog.Init(CfgOf(star));
-  dialog.SetWorld(ButtonOf(star).Get<Image>().GetSprite());
+  dialog->pDialog->func_callback_close = {this, [this] { isCanEsc = true; }};
+  dialog->Init(CfgOf(star));
+  dialog->SetWorld(ButtonOf(star).Get<Image>().GetSprite());
   Track("StarMap_Click").Add("StarMap_ID", CfgOf(star).id).Send();
 }
 

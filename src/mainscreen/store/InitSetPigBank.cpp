@@ -30,7 +30,9 @@ void InitSetPigBank::UpdatePigBankData() {
 }
 
 void InitSetPigBank::ClickPig() {
-  SceneMgr::AddNode<PigBankDialog>("Prefab/PigBankDialog").Show({this, &InitSetPigBank::UpdatePigBankData});
+  if (PigBankDialog* dialog = SceneMgr::AddNode<PigBankDialog>("Prefab/PigBankDialog")) {
+    dialog->Show({this, &InitSetPigBank::UpdatePigBankData});
+  }
 }
 
 }  // namespace twinpath

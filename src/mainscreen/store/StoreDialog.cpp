@@ -15,9 +15,9 @@
 
 namespace twinpath {
 
-StoreDialog& StoreDialog::Create(std::string_view openType) {
-  auto& store = SceneMgr::AddNode<StoreDialog>("Prefab/StoreDialog");
-  store.Show(openType);
+StoreDialog* StoreDialog::Create(std::string_view openType) {
+  StoreDialog* store = SceneMgr::AddNode<StoreDialog>("Prefab/StoreDialog");
+  if (store) store->Show(openType);
   return store;
 }
 

@@ -15,7 +15,7 @@ class StoreDialog : public DialogBase {
   Callback<> func_callback_close;
 
   /// Adds the store and shows it.
-  static StoreDialog& Create(std::string_view openType);
+  static StoreDialog* Create(std::string_view openType);
   static bool IsOpen();
 
   /// `openType` tells the analytics what led here: "Icon" or "NoGold".

@@ -92,8 +92,9 @@ void StoresMgr::BuyCallBack(std::string_view offerId) {
   DispatcherMgr::Emit(Events::kBuyFinishCallBack);
 
   // The popup comes before the flag is set: it shows its badge only to a player who still had advertisements.
-  SceneMgr::AddNode<CurrencyRewardDialog>(CurrencyRewardDialog::kLayout)
-      .Show(before, goods, REWARD_PLACE::None, row->gType == kRemoveAdsGoods, false);
+  if (auto* popup = SceneMgr::AddNode<CurrencyRewardDialog>(CurrencyRewardDialog::kLayout)) {
+    popup->Show(before, goods, REWARD_PLACE::None, row->gType == kRemoveAdsGoods, false);
+  }
   if (removesAds) {
     SetExeAd(true);
     DispatcherMgr::Emit(Events::kRefreshStoreCallBack);

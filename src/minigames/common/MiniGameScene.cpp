@@ -40,19 +40,20 @@ void MiniGameScene::SetGameStatus(GameStatus status) {
 }
 
 void MiniGameScene::AskToQuit() {
+  QuitGameDialog* dialog = Global::pParkMgr().QuitGame(traits_.type);
+  if (!dialog) return;
   closeBtn->SetInteractable(false);
   Tweens::PauseAll();
   const GameStatus interrupted = kGameStatus;
   SetGameStatus(GameStatus::Pause);
 
-  QuitGameDialog& dialog = Global::pParkMgr().QuitGame(traits_.type);
-  const auto giveUp = [this, leave = dialog.func_callback_sure] {
+  const auto giveUp = [this, leave = dialog->func_callback_sure] {
     // The game stays frozen until its screen is gone, but a save that was waiting must go on.
     Tweens::PlayAllOutside(GetNode());
     leave();
   };
-  dialog.func_callback_sure = {this, giveUp};
-  dialog.func_callback_close = {this, [this, interrupted] { Resume(interrupted); }};
+  dialog->func_callback_sure = {this, giveUp};
+  dialog->func_callback_close = {this, [this, interrupted] { Resume(interrupted); }};
 }
 
 void MiniGameScene::Resume(GameStatus status) {
@@ -67,8 +68,9 @@ void MiniGameScene::GameFinish() {
   closeBtn->SetInteractable(false);
   if (Score() > Read(traits_.bestScore)) Write(traits_.bestScore, Score());
 
-  SceneMgr::AddNode<ParkGameResultControl>("Prefab/ParkGameRewardDialog")
-      .Init(Score(), traits_.type, {&Global::pParkMgr(), &AmusementParkMgr::GoAmusementParkScene});
+  if (auto* result = SceneMgr::AddNode<ParkGameResultControl>("Prefab/ParkGameRewardDialog")) {
+    result->Init(Score(), traits_.type, {&Global::pParkMgr(), &AmusementParkMgr::GoAmusementParkScene});
+  }
 }
 
 }  // namespace twinpath

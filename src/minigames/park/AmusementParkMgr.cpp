@@ -78,13 +78,14 @@ void AmusementParkMgr::GoAmusementParkScene() {
   SceneMgr::LoadScene("AmusementParkScene");
 }
 
-QuitGameDialog& AmusementParkMgr::QuitGame(AmusementParkType type) {
+QuitGameDialog* AmusementParkMgr::QuitGame(AmusementParkType type) {
   const auto leave = [this] {
     Global::ShowInterstitial({this, &AmusementParkMgr::GoAmusementParkScene}, INTER_PLACE::AdInterstitial);
   };
-  auto& dialog = SceneMgr::AddNode<QuitGameDialog>("Prefab/QuitGameDialog");
-  dialog.Show(GetTicketsCount(type));
-  dialog.func_callback_sure = {this, leave};
+  QuitGameDialog* dialog = SceneMgr::AddNode<QuitGameDialog>("Prefab/QuitGameDialog");
+  if (!dialog) return nullptr;
+  dialog->Show(GetTicketsCount(type));
+  dialog->func_callback_sure = {this, leave};
   return dialog;
 }
 

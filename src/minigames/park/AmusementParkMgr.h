@@ -30,7 +30,7 @@ class AmusementParkMgr : public Object {
   void GoAmusementParkScene();
   /// Asks whether to give up the running game, which costs no ticket. The game sets the dialog's close
   /// callback to play on.
-  QuitGameDialog& QuitGame(AmusementParkType type);
+  QuitGameDialog* QuitGame(AmusementParkType type);
 };
 
 /// The number by which the analytics know a game.

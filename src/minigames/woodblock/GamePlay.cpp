@@ -179,9 +179,10 @@ void GamePlay::GameOver() {
 }
 
 void GamePlay::OfferRevive() {
-  auto& dialog = SceneMgr::AddNode<ReviveWoodBlockDialog>("ReviveWoodBlockDialog");
-  dialog.cback = {this, [this](bool revived) { revived ? Revive() : Settle(false); }};
-  dialog.Show();
+  auto* dialog = SceneMgr::AddNode<ReviveWoodBlockDialog>("ReviveWoodBlockDialog");
+  if (!dialog) return Settle(false);
+  dialog->cback = {this, [this](bool revived) { revived ? Revive() : Settle(false); }};
+  dialog->Show();
 }
 
 void GamePlay::Revive() {
@@ -198,9 +199,10 @@ void GamePlay::Revive() {
 }
 
 void GamePlay::Settle(bool isDelay) {
-  auto& dialog = SceneMgr::AddNode<SettlementWoodBlockDialog>("SettlementWoodBlockDialog");
-  dialog.cback = {this, &GamePlay::Restart};
-  dialog.Show(WoodBlockUI::Instance().score, isDelay);
+  auto* dialog = SceneMgr::AddNode<SettlementWoodBlockDialog>("SettlementWoodBlockDialog");
+  if (!dialog) return;
+  dialog->cback = {this, &GamePlay::Restart};
+  dialog->Show(WoodBlockUI::Instance().score, isDelay);
 }
 
 void GamePlay::Restart() {
@@ -219,6 +221,8 @@ void GamePlay::ClearRows(int first, int last) {
 }
 
 void GamePlay::AskToQuit() {
+  QuitGameDialog* dialog = Global::pParkMgr().QuitGame(AmusementParkType::WoodBlock);
+  if (!dialog) return;
   closeBtn->SetInteractable(false);
   isAskingToQuit_ = true;
   const auto playOn = [this] {
@@ -226,7 +230,7 @@ void GamePlay::AskToQuit() {
     isAskingToQuit_ = false;
     if (isEndWaiting_) GameOver();
   };
-  Global::pParkMgr().QuitGame(AmusementParkType::WoodBlock).func_callback_close = {this, playOn};
+  dialog->func_callback_close = {this, playOn};
 }
 
 }  // namespace twinpath::GameWoodBlock

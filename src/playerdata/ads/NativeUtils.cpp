@@ -24,9 +24,10 @@ NativeUtils::NativeUtils() {
 
 void NativeUtils::exit() {
   if (joSdk) return Call("exit");
-  auto& dialog = SceneMgr::AddNode<QuitGameDialog>("Prefab/QuitGameDialog");
-  dialog.func_callback_sure = {this, [] { App().Quit(); }};
-  dialog.Show();
+  QuitGameDialog* dialog = SceneMgr::AddNode<QuitGameDialog>("Prefab/QuitGameDialog");
+  if (!dialog) return;
+  dialog->func_callback_sure = {this, [] { App().Quit(); }};
+  dialog->Show();
 }
 
 void NativeUtils::sdkCall(std::string_view param) {

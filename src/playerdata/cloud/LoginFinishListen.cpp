@@ -101,11 +101,12 @@ void LoginFinishListen::Choose(const std::shared_ptr<Download>& download) {
   SceneMgr::CloseWaiting();
   if (DB::User().D().maxlv == 0) return download->TakeOver();
 
-  auto& choice = SceneMgr::AddTopNode<InitUserInfoComparisonSet>("Prefab/LoginComparisonDialog");
-  choice.Init(download->user, download->starMap, download->backpack, DB::User().D(), DB::StarMap().D(),
-              DB::Backpack().D());
-  choice.callback = {this, [this, download](bool cloud) { cloud ? download->TakeOver() : UploadDoc_(); }};
-  choice.pDialog->func_callback_close = {this, [] { SdkFirebaseAuth::SignOut(false); }};
+  auto* choice = SceneMgr::AddTopNode<InitUserInfoComparisonSet>("Prefab/LoginComparisonDialog");
+  if (!choice) return SdkFirebaseAuth::SignOut(false);
+  choice->Init(download->user, download->starMap, download->backpack, DB::User().D(), DB::StarMap().D(),
+               DB::Backpack().D());
+  choice->callback = {this, [this, download](bool cloud) { cloud ? download->TakeOver() : UploadDoc_(); }};
+  choice->pDialog->func_callback_close = {this, [] { SdkFirebaseAuth::SignOut(false); }};
 }
 
 }  // namespace twinpath

@@ -41,6 +41,8 @@ DBIdentity::DBIdentity() {
   }
   data_.realName = Unsealed(data_.realName);
   data_.identityCard = Unsealed(data_.identityCard);
+  // A name and number that no longer open leave nothing that was verified, and nothing to verify again.
+  if (data_.realName.empty() || data_.identityCard.empty()) data_.isVerify = false;
   if (const int today = DayOfYear(DateTime::Today()); data_.dayOfYear != today) {
     data_.dayOfYear = today;
     data_.todayGameTime = 0;
@@ -54,7 +56,11 @@ void DBIdentity::setVerify(bool isVerify, std::optional<std::string> pi) {
   Save();
 }
 
-bool DBIdentity::setNameAndCard(std::string realName, std::string card) {
+std::optional<bool> DBIdentity::setNameAndCard(std::string realName, std::string card) {
+  if (Sealed(realName).empty() || Sealed(card).empty()) {
+    MDebug::LogError("DBIdentity: the name and number cannot be sealed, and are not kept");
+    return std::nullopt;
+  }
   data_.isAdult = IdentityDataManager::checkAdult(card, DateTime::Today());
   data_.realName = std::move(realName);
   data_.identityCard = std::move(card);

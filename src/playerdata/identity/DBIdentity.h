@@ -33,7 +33,7 @@ struct IdentityData {
 };
 
 /// Keeps the `IdentityData` in the key-value store, with the name and the number sealed by the host. Every
-/// setter saves.
+/// setter saves. A record is verified only while it holds a name and a number.
 class DBIdentity {
  public:
   static constexpr std::string_view KEY = "KEY_DBIdentity";
@@ -45,8 +45,9 @@ class DBIdentity {
   const IdentityData& data() const { return data_; }
 
   void setVerify(bool isVerify, std::optional<std::string> pi);
-  /// Gives whether the number is an adult's.
-  bool setNameAndCard(std::string realName, std::string card);
+  /// Gives whether the number is an adult's; nothing when the host cannot seal them, and then nothing is
+  /// kept.
+  std::optional<bool> setNameAndCard(std::string realName, std::string card);
   void setAge(int age);
   void addTodayGameTime(float seconds);
   void setUserId(int64_t id);

@@ -89,12 +89,16 @@ void IdentityManager::checkTime() {
 }
 
 void IdentityManager::showGameEndPop(std::string_view msg) {
-  IdentityPopDialog::Create(msg).func_callback_close = {this, [] { App().Quit(); }};
+  IdentityPopDialog* pop = IdentityPopDialog::Create(msg);
+  // The limit holds even when it cannot be shown.
+  if (!pop) return App().Quit();
+  pop->func_callback_close = {this, [] { App().Quit(); }};
 }
 
 void IdentityManager::showVerifyHintDialog() {
-  auto& hint = SceneMgr::AddNode<DialogShow>("Prefabs/IdentityVerifyHintDialog");
-  hint.func_callback_close = {this, &IdentityManager::showVerifyDialog};
+  DialogShow* hint = SceneMgr::AddNode<DialogShow>("Prefabs/IdentityVerifyHintDialog");
+  if (!hint) return showVerifyDialog();
+  hint->func_callback_close = {this, &IdentityManager::showVerifyDialog};
 }
 
 void IdentityManager::showVerifyDialog() { SceneMgr::AddNode("Prefabs/IdentityVerifyDialog"); }

@@ -7,12 +7,13 @@
 
 namespace twinpath {
 
-IdentityPopDialog& IdentityPopDialog::Create(std::string_view msg) {
+IdentityPopDialog* IdentityPopDialog::Create(std::string_view msg) {
   // On the top layer, or a dialog that the game opens later would lie over it and could be played on.
-  auto& dialog = SceneMgr::AddTopNode<IdentityPopDialog>("Prefabs/IdentityPopDialog");
-  dialog.contens->SetText(LanguageExtend::Localise(msg));
+  IdentityPopDialog* dialog = SceneMgr::AddTopNode<IdentityPopDialog>("Prefabs/IdentityPopDialog");
+  if (!dialog) return nullptr;
+  dialog->contens->SetText(LanguageExtend::Localise(msg));
   // Nor may the back key reach what lies beneath.
-  App().GetInput().CaptureBack({&dialog, [&dialog] { dialog.closeBtn->ClickSelf(); }});
+  App().GetInput().CaptureBack({dialog, [dialog] { dialog->closeBtn->ClickSelf(); }});
   return dialog;
 }
 

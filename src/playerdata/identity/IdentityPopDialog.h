@@ -11,7 +11,8 @@ namespace twinpath {
 class IdentityPopDialog : public DialogShow {
  public:
   /// `msg` is a language key or a plain text.
-  static IdentityPopDialog& Create(std::string_view msg);
+  /// Nothing when the pop-up cannot be built.
+  static IdentityPopDialog* Create(std::string_view msg);
 
   void Bind(Fields& fields) override;
 

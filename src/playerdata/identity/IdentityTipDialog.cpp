@@ -17,10 +17,11 @@ void IdentityTipDialog::Bind(Fields& fields) {
   fields.Required("contens", contens);
 }
 
-IdentityTipDialog& IdentityTipDialog::Show(std::string text) {
-  auto& toast = SceneMgr::AddNode<IdentityTipDialog>("Prefabs/IdentityTipDialog");
-  toast.contens->SetText(std::move(text));
-  TweenMgr::DelayCall(kReadingSeconds, {&toast, &IdentityTipDialog::FadeAway});
+IdentityTipDialog* IdentityTipDialog::Show(std::string text) {
+  IdentityTipDialog* toast = SceneMgr::AddNode<IdentityTipDialog>("Prefabs/IdentityTipDialog");
+  if (!toast) return nullptr;
+  toast->contens->SetText(std::move(text));
+  TweenMgr::DelayCall(kReadingSeconds, {toast, &IdentityTipDialog::FadeAway});
   return toast;
 }
 

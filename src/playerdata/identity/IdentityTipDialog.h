@@ -13,14 +13,14 @@ class IdentityTipDialog : public Component {
 
   /// `message` is a language key or a plain text.
   template <class... Args>
-  static IdentityTipDialog& Create(std::string_view message, const Args&... args) {
+  static IdentityTipDialog* Create(std::string_view message, const Args&... args) {
     return Show(LanguageExtend::Localise(message, args...));
   }
 
   void Bind(Fields& fields) override;
 
  private:
-  static IdentityTipDialog& Show(std::string text);
+  static IdentityTipDialog* Show(std::string text);
   void FadeAway();
 
   Ref<Node> tfRoot;

@@ -54,8 +54,7 @@ void IdentityVerifyDialog::ClickBtnYes() {
     IdentityTipDialog::Create(objection);
   } else if (NetIdentityManager::IsInUse()) {
     VerifyOnline();
-  } else {
-    setCardInfo("local_pi");
+  } else if (setCardInfo("local_pi")) {
     Close(func_close);
   }
 }
@@ -72,7 +71,7 @@ void IdentityVerifyDialog::VerifyOnline() {
       IdentityTipDialog::Create("验证失败");
       return;
     }
-    setCardInfo(pi);
+    if (!setCardInfo(pi)) return;
     NetIdentityManager::LoginUpload(true);
     Close(func_close);
   };
@@ -80,11 +79,16 @@ void IdentityVerifyDialog::VerifyOnline() {
   NetIdentityManager::Verify(realName_, cardNum, {this, onAnswer});
 }
 
-void IdentityVerifyDialog::setCardInfo(std::optional<std::string> pi) {
+bool IdentityVerifyDialog::setCardInfo(std::optional<std::string> pi) {
+  const std::optional<bool> isAdult = DBIdentity::I().setNameAndCard(realName_, cardNum);
+  if (!isAdult) {
+    IdentityTipDialog::Create("Identity.NotKept");
+    return false;
+  }
   DBIdentity::I().setVerify(true, std::move(pi));
-  const bool isAdult = DBIdentity::I().setNameAndCard(realName_, cardNum);
   IdentityTipDialog::Create("验证成功");
-  if (!isAdult) IdentityManager::ins().changeState(IdentityState::Time);
+  if (!*isAdult) IdentityManager::ins().changeState(IdentityState::Time);
+  return true;
 }
 
 }  // namespace twinpath

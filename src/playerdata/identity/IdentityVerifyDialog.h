@@ -21,7 +21,9 @@ class IdentityVerifyDialog : public DialogShow {
   void ClickBtnYes();
   void ClickBtnNo(MButton& button);
   void VerifyOnline();
-  void setCardInfo(std::optional<std::string> pi);
+  /// Keeps the name and number and verifies the player; false, and the player is told, when they cannot be
+  /// kept.
+  bool setCardInfo(std::optional<std::string> pi);
 
   Ref<InputField> inputName, inputNumber;
   /// What is being verified; the fields can still be typed in meanwhile.

@@ -103,6 +103,10 @@ void LogLoginReply(const HttpResponse* response) {
 bool IsInUse() { return GGameConfig::isIdentityNetVerify() && !Settings().identityServer.empty(); }
 
 void Verify(const std::string& name, const std::string& card, VerifyCallback cb_finish) {
+  if (name.empty() || card.empty()) {
+    MDebug::LogError("Verify: there is no name or number to send");
+    return cb_finish(false, std::nullopt);
+  }
   const auto onReply = [cb_finish](const HttpResponse* response) {
     const std::optional<IdentityRecieveData> info = response ? ReadReply(*response) : std::nullopt;
     if (info && info->data) {

@@ -123,14 +123,14 @@ void InitSetting::ClickBtnItem(MButton& button) {
 }
 
 void InitSetting::ClickBtnChooseImage() {
-  SceneMgr::AddNode<ChooseImageDialog>("Prefab/ChooseImageDialog").Show();
+  if (auto* dialog = SceneMgr::AddNode<ChooseImageDialog>("Prefab/ChooseImageDialog")) dialog->Show();
 }
 
 void InitSetting::ClickHelp() {
-  auto& help = SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog");
-  if (!closeBtn) return;
+  DialogShow* help = SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog");
+  if (!help || !closeBtn) return;
   closeBtn->SetInteractable(false);  // or the back key would close both dialogs
-  help.func_callback_close = {closeBtn.Get(), [button = closeBtn] { button->SetInteractable(true); }};
+  help->func_callback_close = {closeBtn.Get(), [button = closeBtn] { button->SetInteractable(true); }};
 }
 
 void InitSetting::_mail() {

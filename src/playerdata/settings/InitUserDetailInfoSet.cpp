@@ -29,6 +29,7 @@ void InitUserDetailInfoSet::Bind(Fields& fields) {
   fields.Required("textProp3", textProp3);
   fields.Required("btnSignIn", btnSignIn);
   fields.Required("btnSignOut", btnSignOut);
+  fields.Required("btnCopyUid", btnCopyUid);
   fields.Required("spPlatform", spPlatform);
 
   BindClick(fields, "ClickSignIn", this, &InitUserDetailInfoSet::ClickSignIn);
@@ -54,6 +55,8 @@ void InitUserDetailInfoSet::OnDisable() {
 void InitUserDetailInfoSet::Update_UserData() {
   textName->SetText(ShownPlayerName());
   textUid->SetText("ID:" + DBMgr::I().sUID());
+  // Without an account there is no ID, and nothing to copy.
+  btnCopyUid->GetNode().SetActive(!DBMgr::I().sUID().empty());
   LanguageExtend::SetLBy(*textMaxLv, Storage::MaxLevel() + 1);
   textStar->SetText(std::to_string(Needs::MapStarCount()));
 
@@ -82,7 +85,7 @@ void InitUserDetailInfoSet::ClickSignOut() {
 }
 
 void InitUserDetailInfoSet::ClickCopyUID() {
-  if (textUid->Value().empty()) return;
+  if (DBMgr::I().sUID().empty()) return;
   App().GetHost().SetClipboard(textUid->Value());
   Global::CreateTipDialog("Language135");
 }

@@ -30,6 +30,8 @@ class InitUserDetailInfoSet : public Component {
   /// Shuffles, hints and new pictures.
   Ref<Text> textProp1, textProp2, textProp3;
   Ref<MButton> btnSignIn, btnSignOut;
+  /// Shown only while there is an ID to copy.
+  Ref<MButton> btnCopyUid;
   std::vector<const Sprite*> spPlatform;
 };
 

@@ -4,11 +4,12 @@
 
 namespace twinpath {
 
-UpdateDialog& UpdateDialog::CreateUpdateDialog(std::string_view msg, bool isTwoBtn, Callback<bool> cBack,
+UpdateDialog* UpdateDialog::CreateUpdateDialog(std::string_view msg, bool isTwoBtn, Callback<bool> cBack,
                                                std::string_view yescontent) {
-  auto& dialog = SceneMgr::AddNode<UpdateDialog>("Update/UpdateDialog");
-  dialog.Show(LanguageExtend::Localise(msg), isTwoBtn, std::move(cBack));
-  if (!yescontent.empty()) dialog.SetYesButtonContent(yescontent);
+  UpdateDialog* dialog = SceneMgr::AddNode<UpdateDialog>("Update/UpdateDialog");
+  if (!dialog) return nullptr;
+  dialog->Show(LanguageExtend::Localise(msg), isTwoBtn, std::move(cBack));
+  if (!yescontent.empty()) dialog->SetYesButtonContent(yescontent);
   return dialog;
 }
 

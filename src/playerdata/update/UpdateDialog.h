@@ -10,7 +10,7 @@ namespace twinpath {
 class UpdateDialog : public TipDialog {
  public:
   /// `msg` and `yescontent` are language keys or plain texts; an empty `yescontent` keeps the button's own.
-  static UpdateDialog& CreateUpdateDialog(std::string_view msg, bool isTwoBtn, Callback<bool> cBack,
+  static UpdateDialog* CreateUpdateDialog(std::string_view msg, bool isTwoBtn, Callback<bool> cBack,
                                           std::string_view yescontent = "");
 
   void SetYesButtonContent(std::string_view text) { yesContent->SetText(LanguageExtend::Localise(text)); }

@@ -76,9 +76,10 @@ void UpdateNewApp::ShowUpdateDialog(Offer offer) {
     if (yes) return DownloadPackage();
     config.force ? App().Quit() : FinishUpdateInstall();
   };
-  UpdateDialog& dialog = UpdateDialog::CreateUpdateDialog("Language163", true, {this, onAnswer},
+  UpdateDialog* dialog = UpdateDialog::CreateUpdateDialog("Language163", true, {this, onAnswer},
                                                           offer == Offer::First ? "" : "重新下载");
-  if (config.force) dialog.SetNoButtonContent("Update.Quit");
+  if (!dialog) return FinishUpdateInstall();
+  if (config.force) dialog->SetNoButtonContent("Update.Quit");
 }
 
 void UpdateNewApp::DownloadPackage() {

@@ -13,9 +13,9 @@ constexpr float kAsGoodAsDone = 0.99f;
 
 }  // namespace
 
-UpdateScene& UpdateScene::CreateUpdateScene() {
-  auto& screen = SceneMgr::AddNode<UpdateScene>("Update/UpdateScene");
-  screen.AddProgressCur(0);
+UpdateScene* UpdateScene::CreateUpdateScene() {
+  UpdateScene* screen = SceneMgr::AddNode<UpdateScene>("Update/UpdateScene");
+  if (screen) screen->AddProgressCur(0);
   return screen;
 }
 

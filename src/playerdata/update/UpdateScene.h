@@ -8,7 +8,7 @@ namespace twinpath {
 /// Covers the game while a new version is downloaded, and until the player is back from the installer.
 class UpdateScene : public Component {
  public:
-  static UpdateScene& CreateUpdateScene();
+  static UpdateScene* CreateUpdateScene();
 
   /// Shows the share that has arrived.
   void AddProgressCur(float p);

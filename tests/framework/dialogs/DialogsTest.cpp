@@ -13,7 +13,7 @@ using testing::IsEmpty;
 class DialogsTest : public GameTest {
  protected:
   DialogsTest() { AwaitScreen(game(), "StartScene"); }
-  static DialogShow& AddTerms() { return SceneMgr::AddNode<DialogShow>("Prefabs/IdentityPopTermsDialog"); }
+  static DialogShow& AddTerms() { return *SceneMgr::AddNode<DialogShow>("Prefabs/IdentityPopTermsDialog"); }
 };
 
 TEST_F(DialogsTest, ASwitchReplacesTheScreenAndForgetsListenersAndDialogs) {
@@ -35,6 +35,25 @@ TEST_F(DialogsTest, ASwitchReplacesTheScreenAndForgetsListenersAndDialogs) {
   EXPECT_EQ(SceneMgr::sEnterIn(), "Again");
   EXPECT_EQ(SceneMgr::GetData(), "Switch");
   EXPECT_EQ(SceneMgr::GetData(), "");
+}
+
+TEST_F(DialogsTest, AMissingScreenOrDialogIsLoggedAndTheGameGoesOn) {
+  int heard = 0, arrived = 0;
+  DispatcherMgr::On("Ping", &App(), [&] { ++heard; });
+  AddTerms();
+  Node* const screen = SceneMgr::objCurScene();
+
+  SceneMgr::LoadScene("NoSuchScene", "", {&App(), [&] { ++arrived; }});
+  EXPECT_EQ(SceneMgr::AddNode("Prefab/NoSuchDialog"), nullptr);
+  game().Wait(0.3f);
+  DispatcherMgr::Emit("Ping");
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(arrived, 0);
+  EXPECT_EQ(SceneMgr::objCurScene(), screen);
+  EXPECT_EQ(SceneMgr::sCurSceneName(), "StartScene");
+  EXPECT_EQ(SceneMgr::showingDialogs().size(), 1u);
+  game().Back();
+  AwaitClosed(game(), "IdentityPopTermsDialog");
 }
 
 TEST_F(DialogsTest, TheMessageBoxAnswersOnceAfterItHasClosed) {

@@ -58,5 +58,18 @@ TEST_F(LoadingTest, AtlasSpritesAreFoundByTheirWholeName) {
 
 TEST(Helper, TimersDropWholeHours) { EXPECT_EQ(Util::Helper::FormatTimer(3725), "02:05"); }
 
+TEST(Helper, ColoursTakeTheirAlphaOnlyFromEightDigits) {
+  const Color red{1, 0, 0, 1};
+  const std::pair<const char*, Color> cases[] = {
+      {"#FF000080", red.WithAlpha(128 / 255.f)},
+      {"00FF00", {0, 1, 0, 1}},
+      {"", kBlack},
+      {"#FF00008", red},
+      {"FF0000800", red},
+      {"#FF", red},
+  };
+  for (const auto& [text, colour] : cases) EXPECT_EQ(Util::Helper::ColorFromHex(text), colour) << text;
+}
+
 }  // namespace
 }  // namespace twinpath

@@ -103,6 +103,8 @@ TEST_F(Advertisements, AVideoThatIsReportedSeveralTimesIsPaidOnce) {
   game().Step();
   EXPECT_EQ(paid, 1);
   EXPECT_EQ(returns, 1);
+  EXPECT_EQ(Storage::TotalAdNum(), 1);
+  EXPECT_EQ(AnalyticsEvents("Ads_Return").size(), 1u);
   EXPECT_FALSE(button.Interactable());
   EXPECT_FALSE(game().FindNode("TipDialog"));
   EXPECT_TRUE(SceneMgr::pWaiting()) << "that overlay was not the video's";

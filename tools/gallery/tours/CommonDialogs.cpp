@@ -17,7 +17,7 @@ TOUR(CommonDialogs) {
   tour.Picture("TipDialog-TwoButtons");
   game.Tap("No");
 
-  auto& box = SceneMgr::AddNode<MsgBoxDialog>("Prefab/MsgBoxDialog");
+  auto& box = *SceneMgr::AddNode<MsgBoxDialog>("Prefab/MsgBoxDialog");
   box.Show(LanguageExtend::Localise(kMessage));
   tour.Picture("MsgBoxDialog");
   box.ClickClose();

@@ -26,7 +26,7 @@ TOUR(Identity) {
 // There is no version server here, so these are opened by hand.
 TOUR(Update) {
   tour.Game().Wait(0.5f);
-  UpdateScene& screen = UpdateScene::CreateUpdateScene();
+  UpdateScene& screen = *UpdateScene::CreateUpdateScene();
   screen.AddProgressCur(0.62f);
   tour.Picture("UpdateScene");
   screen.AddProgressCur(1);

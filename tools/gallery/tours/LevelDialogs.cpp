@@ -1,3 +1,4 @@
+#include "drive/BoardView.h"
 #include "drive/Navigation.h"
 #include "drive/Playthrough.h"
 #include "framework/dialogs/SceneMgr.h"
@@ -46,6 +47,10 @@ TOUR(PropsAndLosing) {
   game.Tap("PauseBtn");
   tour.Picture("PauseDialog");
   game.Tap("ContinueBtn");
+  AwaitClosed(game, "PauseDialog");
+  // The clock waits for the first tile.
+  const BoardView board = ReadBoard(game);
+  game.Tap(std::ranges::find_if(board.cells, &BoardView::Place::kind)->point);
   game.Tap("AtlasBtn");
   tour.Picture("BuyPropDialog");
   game.Back();

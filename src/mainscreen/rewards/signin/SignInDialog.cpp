@@ -40,7 +40,9 @@ void SignInDialog::_receive() {
   const SignInItem& today = *items.at(day);
   Global::pSignIn().Receive();
   const std::vector<int> before = Global::pProp().Modifys(today.rews, false, true);
-  SceneMgr::AddNode<SiginRewardDialog>("Prefab/SiginRewardDialog").Show(before, today.rews, receivedCallBack);
+  if (auto* popup = SceneMgr::AddNode<SiginRewardDialog>("Prefab/SiginRewardDialog")) {
+    popup->Show(before, today.rews, receivedCallBack);
+  }
   closeBtn->SetInteractable(false);
   Close();
 
