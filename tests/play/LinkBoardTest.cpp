@@ -281,10 +281,18 @@ TEST_F(LinkBoardTest, TheLargestBoardKeepsItsTilesLargeAndItsRingOnScreen) {
   }
 }
 
-TEST_F(LinkBoardTest, ABannerLeavesTheTilesLarge) {
+TEST_F(LinkBoardTest, ABannerLeavesTheTilesLargeAndTheBoardOnScreen) {
   options.host.settings.Set("bannerAds", true);
   Play(Rows(11, "aabbccdd"));
-  EXPECT_GE(Board().Shape().width, 76);
+  // The tile that is drawn, inside its cell's gap.
+  EXPECT_GE(View().At({0, 0}).node->Child("Body").Size().x, 76);
+  const Rect screen = Main().GetNode().WorldRect();
+  const Rect props = game().FindNode("LayerProp/PropBar")->WorldRect();
+  for (const Cell corner : {Cell{0, 0}, Cell{7, 10}}) {
+    const Rect tile = View().At(corner).node->Child("Body").WorldRect();
+    EXPECT_TRUE(screen.Contains(tile.min) && screen.Contains(tile.max));
+    EXPECT_GT(tile.min.y, props.max.y) << "the last row runs into the props";
+  }
 }
 
 TEST_F(LinkBoardTest, AFlockOfStarsDoesNotCutOffOtherSounds) {
