@@ -1,3 +1,4 @@
+#include "drive/BoardView.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/events/DispatcherMgr.h"
 #include "linkgame/challenge/ChallengeMgr.h"
@@ -29,6 +30,15 @@ TEST_F(MainScreen, ButtonsComeWithThePlayersProgress) {
     SetPassed(levels);
     EXPECT_TRUE(Shows(button)) << button;
   }
+}
+
+TEST_F(MainScreen, TheNextLevelIsWrittenAlikeOnItsButtonAndInTheLevel) {
+  game().Set("LanguageIdentify", "ChineseSimplified");
+  Start(40);
+  EXPECT_TRUE(IsTextVisible("第 41 关"));
+  game().Tap("LvBtn");
+  AwaitBoard(game());
+  EXPECT_TRUE(IsTextVisible("第 41 关"));
 }
 
 TEST_F(MainScreen, TheParkAndTheChallengeSayWhenTheyOpen) {
