@@ -220,14 +220,28 @@ TEST(ShippedLevels, FixedLayoutsClearWithoutAShuffle) {
   }
 }
 
-TEST(ShippedLevels, TheFirstLayoutTeachesOneMoreCornerWithEachPair) {
+TEST(ShippedLevels, TheFirstLessonLinksEachPairWithTheCornersItTeaches) {
+  // What each step of the first level's lesson says of the link that the player makes next.
+  const std::map<std::string, std::size_t> kCornersTaught{
+      {"Tutorial.Twins", 0}, {"Tutorial.Far", 0}, {"Tutorial.Corner", 1}, {"Tutorial.Corners", 2}};
   Grid grid = ReadFixedLayout(1);
-  const KindIndex pairs = IndexKinds(grid);
-  for (const std::size_t corners : {0, 1, 2}) {
-    const std::vector<Cell>& pair = pairs.at(corners);
-    EXPECT_EQ(FindLink(grid, pair.at(0), pair.at(1)).value().size(), corners);
-    for (const Cell cell : pair) grid.Set(cell, Grid::kEmpty);
+  std::set<std::size_t> shown;
+  for (const Json& step : Json::parse(std::ifstream(TWINPATH_ASSETS_DIR "/data/Tutorials/FirstLinks.json"))) {
+    if (step.at("type") != "TouchSlot") continue;
+    const std::string text = step.at("hint").at("text");
+    SCOPED_TRACE(text);
+    const Numbers slots = step.at("slots");
+    const Cell first = grid.CellAt(slots.front());
+    const Cell last = grid.CellAt(slots.back());
+    ASSERT_TRUE(grid.HasTile(first) && grid.At(first) == grid.At(last));
+    const auto corners = FindLink(grid, first, last);
+    ASSERT_TRUE(corners.has_value());
+    EXPECT_EQ(corners->size(), kCornersTaught.at(text));
+    shown.insert(corners->size());
+    grid.Set(first, Grid::kEmpty);
+    grid.Set(last, Grid::kEmpty);
   }
+  EXPECT_EQ(shown, (std::set<std::size_t>{0, 1, 2}));
 }
 
 }  // namespace

@@ -1,3 +1,9 @@
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/ui/Image.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/events/Events.h"
@@ -185,6 +191,42 @@ TEST_F(LinkBoardTest, TheHintShowsRightAfterAFixedDeal) {
   EXPECT_THAT(Board().ltSlotHint, ElementsAre(&Board().Slot(1, 0), &Board().Slot(2, 0)));
 }
 
+TEST_F(LinkBoardTest, TheSelectedTileAndTheHintedPairDifferInOutlineAndInMovement) {
+  Play({"abb", "cca"});
+  Board().SetLinkHint();
+  Tap({0, 1});
+  // What a cell shows beside its plate and its picture, by sprite.
+  const auto outlines = [](SlotItem& cell) {
+    std::map<std::string, Ref<Node>> shown;
+    std::function<void(Node&)> visit = [&](Node& node) {
+      if (!node.IsActive()) return;
+      const Image* image = node.Find<Image>();
+      if (image && image->GetSprite() && image != cell.image.Get() && image != cell.imageBg.Get())
+        shown.emplace(image->GetSprite()->path, node);
+      for (Node& child : node.Children()) visit(child);
+    };
+    visit(cell.GetNode());
+    return shown;
+  };
+  const auto selected = outlines(Board().Slot(0, 1));
+  const auto hinted = outlines(Board().Slot(1, 0));
+  ASSERT_EQ(selected.size(), 1u);
+  ASSERT_EQ(hinted.size(), 1u);
+  EXPECT_NE(selected.begin()->first, hinted.begin()->first) << "one outline for both";
+
+  std::set<std::tuple<float, float, float, float>> selectedPlaces, hintedPlaces;
+  for (int look = 0; look < 10; ++look) {
+    for (auto [outline, places] : {std::pair{selected.begin()->second, &selectedPlaces},
+                                   std::pair{hinted.begin()->second, &hintedPlaces}}) {
+      const Rect rect = outline->WorldRect();
+      places->emplace(rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+    }
+    game().Wait(0.1f);
+  }
+  EXPECT_EQ(selectedPlaces.size(), 1u) << "the selected tile holds still";
+  EXPECT_GT(hintedPlaces.size(), 1u) << "the hinted pair moves";
+}
+
 TEST_F(LinkBoardTest, ThePracticeLevelsExplainAFailedLinkAndHintUnasked) {
   Play({"ab.cc", "ba...", "....."}, "{}", 2);
   game().Tap("SkipBtn");
@@ -253,10 +295,18 @@ TEST_F(LinkBoardTest, TheLargestBoardKeepsItsTilesLargeAndItsRingOnScreen) {
   }
 }
 
-TEST_F(LinkBoardTest, ABannerLeavesTheTilesLarge) {
+TEST_F(LinkBoardTest, ABannerLeavesTheTilesLargeAndTheBoardOnScreen) {
   options.host.settings.Set("bannerAds", true);
   Play(Rows(11, "aabbccdd"));
-  EXPECT_GE(Board().Shape().width, 76);
+  // The tile that is drawn, inside its cell's gap.
+  EXPECT_GE(View().At({0, 0}).node->Child("Body").Size().x, 76);
+  const Rect screen = Main().GetNode().WorldRect();
+  const Rect props = game().FindNode("LayerProp/PropBar")->WorldRect();
+  for (const Cell corner : {Cell{0, 0}, Cell{7, 10}}) {
+    const Rect tile = View().At(corner).node->Child("Body").WorldRect();
+    EXPECT_TRUE(screen.Contains(tile.min) && screen.Contains(tile.max));
+    EXPECT_GT(tile.min.y, props.max.y) << "the last row runs into the props";
+  }
 }
 
 TEST_F(LinkBoardTest, AFlockOfStarsDoesNotCutOffOtherSounds) {

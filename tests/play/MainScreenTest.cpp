@@ -1,3 +1,9 @@
+#include <filesystem>
+#include <functional>
+
+#include "drive/BoardView.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Text.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/events/DispatcherMgr.h"
 #include "linkgame/challenge/ChallengeMgr.h"
@@ -28,6 +34,53 @@ TEST_F(MainScreen, ButtonsComeWithThePlayersProgress) {
     EXPECT_FALSE(Shows(button)) << button;
     SetPassed(levels);
     EXPECT_TRUE(Shows(button)) << button;
+  }
+}
+
+TEST_F(MainScreen, TheNextLevelIsWrittenAlikeOnItsButtonAndInTheLevel) {
+  game().Set("LanguageIdentify", "ChineseSimplified");
+  Start(40);
+  EXPECT_TRUE(IsTextVisible("第 41 关"));
+  game().Tap("LvBtn");
+  AwaitBoard(game());
+  EXPECT_TRUE(IsTextVisible("第 41 关"));
+}
+
+TEST_F(MainScreen, ItsLabelsAndTheStoresStandTallEnoughToRead) {
+  constexpr float kShortestLabel = 24;
+  // A white label on a slab or a scene is read by its capitals and the outline round them: the labels that
+  // stand lower than that, once a frame has fitted them into their places.
+  const auto tooLow = [this] {
+    game().Shot(std::filesystem::temp_directory_path() / "twinpath-labels.png");
+    std::vector<std::string> low;
+    std::function<void(Node&)> visit = [&](Node& node) {
+      if (!node.IsActive()) return;
+      const Text* text = node.Find<Text>();
+      if (text && text->OutlineEms() && !text->Value().empty() && text->GetColor().a > 0) {
+        // The node's scale, and its parents', as its rectangle shows them on the canvas.
+        const float scale = node.Size().y > 0 ? node.WorldRect().Height() / node.Size().y : 1;
+        const float ems = text->GetFont().CapHeight() + 2 * *text->OutlineEms();
+        const float height = ems * text->FittedFontSize() * scale;
+        if (height < kShortestLabel)
+          low.push_back(fmt::format("{} {:.1f} {}", node.Path(), height, text->Value()));
+      }
+      for (Node& child : node.Children()) visit(child);
+    };
+    visit(App().Root());
+    return low;
+  };
+  for (const char* language : {"English", "ChineseSimplified"}) {
+    SCOPED_TRACE(language);
+    game().Set("LanguageIdentify", language);
+    game().Set(GEnum::User::PigBankGold, 2110);
+    Start(30);
+    ASSERT_TRUE(game().FindNode("PigBtn/Bar/Text"));
+    EXPECT_THAT(tooLow(), testing::IsEmpty());
+    Open("StoreBtn", "StoreDialog");
+    EXPECT_THAT(tooLow(), testing::IsEmpty());
+    game().Tap("PropsTab");
+    EXPECT_THAT(tooLow(), testing::IsEmpty());
+    game().Restart();
   }
 }
 

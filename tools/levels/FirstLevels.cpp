@@ -9,14 +9,16 @@ using enum GameScene::SlideDirection;
 
 constexpr int kFixedLayouts = 3;
 
-// The tutorials point at cells of the first three.
+// The tutorials point at cells of the first three. On the first, the lesson links the carrots (e), the apples
+// (b, one corner), the cherries (c, round the lemon between them: two corners) and last the lemons (a), whose
+// way the carrots blocked.
 constexpr std::string_view kBoards[] = {
     // 1     2
     R"(
-    a..a   a..c
-    b...   fal.
-    ..b.   .fkl
-    ceec   c..k)",
+    .a..   a..c
+    bee.   fal.
+    ...b   .fkl
+    ca.c   c..k)",
     // 3
     R"(
     abca
@@ -92,7 +94,7 @@ struct Design {
 
 // A level that brings something new is small and has nothing else to think about.
 const Design kDesigns[] = {
-    {1, 4, 0},     // 1: straight, one corner, two corners
+    {1, 4, 0},     // 1: straight, one corner, two corners, and far apart
     {4, 5, 0},     // 2: corners
     {7, 10, 400},  // 3: round the edge, and the clock
     {3, 6, 300},   // 4: the hint

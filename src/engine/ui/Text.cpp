@@ -111,15 +111,19 @@ void Text::BuildMesh(Mesh& mesh, const Rect& rect) {
   lines_.clear();
   for (const TextLayout::Line& line : layout.lines) lines_.emplace_back(line.end - line.first);
   // All outlines come first, so that none covers its neighbour's fill.
-  if (outline_ && fontSize_ > 0) {
-    const float width = outlineWidth_ ? *outlineWidth_ / fontSize_ : kDefaultOutline;
+  if (const std::optional<float> width = OutlineEms()) {
     forEachLetter([&](const Letter& letter, Vec2 pen, Character& character) {
-      character.outline = addQuad(letter, pen, width, *outline_);
+      character.outline = addQuad(letter, pen, *width, *outline_);
     });
   }
   forEachLetter([&](const Letter& letter, Vec2 pen, Character& character) {
     character.fill = addQuad(letter, pen, 0, letter.color.value_or(GetColor().WithAlpha(1)));
   });
+}
+
+std::optional<float> Text::OutlineEms() const {
+  if (!outline_ || fontSize_ <= 0) return std::nullopt;
+  return outlineWidth_ ? *outlineWidth_ / fontSize_ : kDefaultOutline;
 }
 
 }  // namespace twinpath

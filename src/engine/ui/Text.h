@@ -45,6 +45,8 @@ class Text : public Graphic {
   /// For mesh effects: the lines of the mesh that was built last, and its font size after shrinking.
   const std::vector<Line>& Lines() const { return lines_; }
   float FittedFontSize() const { return fontSize_ * fittedScale_; }
+  /// The outline's width in ems, or nothing when the text has none.
+  std::optional<float> OutlineEms() const;
   /// How much of a line's spare room lies to its left: 0, 0.5 or 1.
   float AlignmentFactor() const { return static_cast<int>(align_) * 0.5f; }
 

@@ -41,11 +41,14 @@ namespace {
 constexpr float kSlideInSeconds = 0.6f;
 constexpr float kSecondsBeforeShuffle = 0.5f;
 constexpr float kBannerHeight = 100;
+/// The narrowest tile that a finger takes, and the gap that a cell keeps round its tile (the cell's margin).
+constexpr float kSmallestTile = 76;
+constexpr float kTileGap = 2;
 /// Eleven rows of the smallest tiles, and what it takes to fit them above a banner on a 9:16 screen.
-constexpr float kTallestBoard = 11 * 76;
+constexpr float kTallestBoard = 11 * (kSmallestTile + kTileGap);
 constexpr float kTightMenuScale = 0.93f;
 constexpr float kTightPropsScale = 0.82f;
-constexpr Insets kTightBoardMargins{.left = 40, .top = 204, .right = 40, .bottom = 140};
+constexpr Insets kTightBoardMargins{.left = 40, .top = 196, .right = 40, .bottom = 126};
 
 /// The first two levels give all the time in the world.
 bool HasClock() { return !Global::pLevel().IsNormalLevel(0) && !Global::pLevel().IsNormalLevel(1); }

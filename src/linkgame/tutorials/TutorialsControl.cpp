@@ -83,6 +83,7 @@ void TutorialsControl::Play() {
   nCurStep = -1;
   imgMask->GetNode().SetActive(true);
   imgMask->SetAlpha(0);
+  bDimmed_ = false;
   NextStep();
 }
 
@@ -131,10 +132,19 @@ void TutorialsControl::NextStep() {
 
   stepOwner_ = std::make_unique<Object>();
   btnMask->interactable = true;
-  const TutorialStep step = cfg[nCurStep];
+  const int index = nCurStep;
+  const TutorialStep step = cfg[index];
   const Operation operation = OperationOf(step.type);
   MDebug::Log(Format("======NextStep:{0}  method:{1}", step.type, operation ? "Func" + step.type : ""));
   if (operation) (this->*operation)(step);
+  // A step that has gone on, or ended the script, has already moved past this one.
+  if (isPlay_ && nCurStep == index) LiftDimWhileShowingNothing();
+}
+
+void TutorialsControl::LiftDimWhileShowingNothing() {
+  if (!bDimmed_ || !lifted_.empty() || textHint->GetNode().Parent()->IsActive()) return;
+  bDimLifted_ = true;
+  FadeMask(0);
 }
 
 void TutorialsControl::EndStep() {
@@ -144,6 +154,7 @@ void TutorialsControl::EndStep() {
   lifted_.clear();
   textHint->GetNode().Parent()->SetActive(false);
   aniHand->GetNode().SetActive(false);
+  if (std::exchange(bDimLifted_, false) && bDimmed_) FadeMask(fMaskAlpha);
 }
 
 void TutorialsControl::EqualCondition(const std::string& name) {
@@ -151,8 +162,13 @@ void TutorialsControl::EqualCondition(const std::string& name) {
 }
 
 void TutorialsControl::SetMaskTransparency(bool b_sure) {
+  bDimmed_ = b_sure;
+  FadeMask(b_sure ? fMaskAlpha : 0);
+}
+
+void TutorialsControl::FadeMask(float alpha) {
   Tweens::KillOf(*imgMask);
-  Tweens::FadeTo(*imgMask, b_sure ? fMaskAlpha : 0, kMaskFadeSeconds);
+  Tweens::FadeTo(*imgMask, alpha, kMaskFadeSeconds);
 }
 
 void TutorialsControl::FuncMask(const TutorialStep& step) {

@@ -50,6 +50,10 @@ class TutorialsControl : public Component {
   void EqualCondition(const std::string& name);
   /// Fades the mask to its dim, or to nothing.
   void SetMaskTransparency(bool b_sure);
+  void FadeMask(float alpha);
+  /// A step that waits with no words and nothing lifted would leave a dark screen that says nothing: the dim
+  /// goes while it waits and comes back when it ends.
+  void LiftDimWhileShowingNothing();
 
   // The steps that go on at once
   void FuncMask(const TutorialStep& step);
@@ -93,6 +97,9 @@ class TutorialsControl : public Component {
   std::vector<TutorialStep> cfg;
   int nCurStep = -1;
   std::string sCondition;
+  /// The dim that the script has asked for, and whether the running step has lifted it for the moment.
+  bool bDimmed_ = false;
+  bool bDimLifted_ = false;
   /// Owns the running step's listeners and tweens, so that they end with it.
   std::unique_ptr<Object> stepOwner_;
   std::vector<SaveTransform> lifted_;
