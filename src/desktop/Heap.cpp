@@ -20,7 +20,8 @@ constexpr size_t kHugePage = 2 << 20;
 
 // All of this is advice: where the system does not take it, the game only loads its pictures more slowly.
 void ReserveHeap() {
-  if (!mallopt(M_MMAP_MAX, 0) || !mallopt(M_TRIM_THRESHOLD, 2 * kRange)) return;
+  // The renderer's loader threads share the one heap, rather than each faulting in a fresh one of its own.
+  if (!mallopt(M_ARENA_MAX, 1) || !mallopt(M_MMAP_MAX, 0) || !mallopt(M_TRIM_THRESHOLD, 2 * kRange)) return;
   void* block = std::aligned_alloc(kHugePage, kRange);
   if (!block) return;
   madvise(block, kRange, MADV_HUGEPAGE);

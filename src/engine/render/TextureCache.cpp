@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace twinpath {
 namespace {
@@ -11,8 +12,16 @@ constexpr int kAreaSureToFit = kPageSize * kPageSize / 3;
 constexpr int kAreaOfAScene = 720 * 1280;
 constexpr int kShelfStep = 16;
 constexpr int kIdleFramesAllowed = 120;
+/// A phone's big cores, less the one that runs the game.
+constexpr int kMostLoaderThreads = 3;
+
+int LoaderThreads() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostLoaderThreads);
+}
 
 }  // namespace
+
+TextureCache::TextureCache(Display& display) : display_(display), loader_(LoaderThreads(), kLargestPacked) {}
 
 TextureCache::~TextureCache() {
   for (const Page& page : pages_) display_.DestroyTexture(page.texture);
@@ -20,7 +29,8 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::BeginFrame() {
-  changed_ = repacked_ = false;
+  changed_ = repacked_ = missed_ = false;
+  gathering_ = true;
   DropLarge(kIdleFramesAllowed);
   if (pages_.size() > 1 && PackedAreaInUse() < kAreaSureToFit) Repack();
   ++frame_;
@@ -34,14 +44,25 @@ TextureCache::Place TextureCache::Find(const Picture& picture, int halvings) {
       return found->second.place;
     }
   }
+  if (gathering_) {
+    loader_.Request(picture, halvings);
+    missed_ = true;
+    return {};
+  }
   if (overflowed_) return {};
 
-  Bitmap pixels = picture.Pixels();
-  if (pixels.pixels.empty()) pixels = Bitmap(1, 1);
-  for (int i = 0; i < halvings; ++i) pixels = pixels.Halved();
+  PictureLoader::Made made = loader_.Take(picture, halvings);
+  if (made.pixels.pixels.empty()) {
+    picture.ReportMissing();
+    made.pixels = Bitmap(1, 1);
+  }
   changed_ = true;
-  const bool large = pixels.width > kLargestPacked.x || pixels.height > kLargestPacked.y;
-  const Entry entry{large ? KeepApart(pixels) : Pack(pixels), pixels.width * pixels.height, frame_};
+  const int border = made.framed ? 2 : 0;
+  const int area = (made.pixels.width - border) * (made.pixels.height - border);
+  // The place comes first: keeping a scene apart may let go of others, and so change the entries.
+  const bool large =
+      !made.framed && (made.pixels.width > kLargestPacked.x || made.pixels.height > kLargestPacked.y);
+  const Entry entry{large ? KeepApart(made.pixels) : Pack(std::move(made)), area, frame_};
   return ((large ? large_ : packed_)[key] = entry).place;
 }
 
@@ -49,8 +70,8 @@ void TextureCache::Repack() {
   for (; pages_.size() > 1; pages_.pop_back()) display_.DestroyTexture(pages_.back().texture);
   pages_.front().shelves.clear();
   packed_.clear();
-  overflowed_ = false;
-  repacked_ = true;
+  overflowed_ = missed_ = false;
+  repacked_ = gathering_ = true;
 }
 
 void TextureCache::DropLarge(int idleFrames) {
@@ -81,9 +102,10 @@ std::optional<Vec2Int> TextureCache::Page::Reserve(Vec2Int size) {
   return Vec2Int(shelf->used - size.x, shelf->top);
 }
 
-TextureCache::Place TextureCache::Pack(const Bitmap& pixels) {
-  const Bitmap framed = pixels.WithBorder();
+TextureCache::Place TextureCache::Pack(PictureLoader::Made made) {
+  const Bitmap framed = made.framed ? std::move(made.pixels) : made.pixels.WithBorder();
   const Vec2Int size(framed.width, framed.height);
+  const Vec2Int inner = size - 2;
   std::optional<Vec2Int> corner = pages_.empty() ? std::nullopt : pages_.back().Reserve(size);
   overflowed_ = !corner && !pages_.empty() && !repacked_;
   if (overflowed_) return {};
@@ -91,8 +113,8 @@ TextureCache::Place TextureCache::Pack(const Bitmap& pixels) {
 
   const TextureId texture = pages_.back().texture;
   display_.Upload(texture, *corner, framed);
-  return {texture, Vec2(corner->x + 1, corner->y + 1 + pixels.height) / float{kPageSize},
-          Vec2(pixels.width, -pixels.height) / float{kPageSize}};
+  return {texture, Vec2(corner->x + 1, corner->y + 1 + inner.y) / float{kPageSize},
+          Vec2(inner.x, -inner.y) / float{kPageSize}};
 }
 
 TextureCache::Place TextureCache::KeepApart(const Bitmap& pixels) {
