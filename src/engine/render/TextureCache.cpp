@@ -12,6 +12,7 @@ constexpr int kAreaSureToFit = kPageSize * kPageSize / 3;
 constexpr int kAreaOfAScene = 720 * 1280;
 constexpr int kShelfStep = 16;
 constexpr int kIdleFramesAllowed = 120;
+constexpr size_t kMostSpares = 2;
 /// A phone's big cores, less the one that runs the game.
 constexpr int kMostLoaderThreads = 3;
 
@@ -26,6 +27,7 @@ TextureCache::TextureCache(Display& display) : display_(display), loader_(Loader
 TextureCache::~TextureCache() {
   for (const Page& page : pages_) display_.DestroyTexture(page.texture);
   for (const auto& [key, large] : large_) display_.DestroyTexture(large.place.texture);
+  for (const Spare& spare : spares_) display_.DestroyTexture(spare.texture);
 }
 
 void TextureCache::BeginFrame() {
@@ -62,7 +64,8 @@ TextureCache::Place TextureCache::Find(const Picture& picture, int halvings) {
   // The place comes first: keeping a scene apart may let go of others, and so change the entries.
   const bool large =
       !made.framed && (made.pixels.width > kLargestPacked.x || made.pixels.height > kLargestPacked.y);
-  const Entry entry{large ? KeepApart(made.pixels) : Pack(std::move(made)), area, frame_};
+  const Vec2Int size(made.pixels.width, made.pixels.height);
+  const Entry entry{large ? KeepApart(made.pixels) : Pack(std::move(made)), area, frame_, size};
   return ((large ? large_ : packed_)[key] = entry).place;
 }
 
@@ -77,8 +80,13 @@ void TextureCache::Repack() {
 void TextureCache::DropLarge(int idleFrames) {
   std::erase_if(large_, [&](const auto& large) {
     const bool idle = frame_ - large.second.lastFrame > idleFrames;
-    if (idle) display_.DestroyTexture(large.second.place.texture);
-    return idle;
+    if (!idle) return false;
+    spares_.push_back({large.second.size, large.second.place.texture});
+    if (spares_.size() > kMostSpares) {
+      display_.DestroyTexture(spares_.front().texture);
+      spares_.erase(spares_.begin());
+    }
+    return true;
   });
 }
 
@@ -120,7 +128,14 @@ TextureCache::Place TextureCache::Pack(PictureLoader::Made made) {
 TextureCache::Place TextureCache::KeepApart(const Bitmap& pixels) {
   // A new scene makes room for itself, or hurrying through the screens would pile their backgrounds up.
   if (pixels.width * pixels.height > kAreaOfAScene) DropLarge(1);
-  const TextureId texture = display_.CreateTexture({pixels.width, pixels.height});
+  const Vec2Int size(pixels.width, pixels.height);
+  TextureId texture = 0;
+  if (const auto spare = std::ranges::find(spares_, size, &Spare::size); spare != spares_.end()) {
+    texture = spare->texture;
+    spares_.erase(spare);
+  } else {
+    texture = display_.CreateTexture(size);
+  }
   display_.Upload(texture, {0, 0}, pixels);
   return {texture, {0, 1}, {1, -1}};
 }

@@ -58,6 +58,11 @@ class TextureCache {
     Place place;
     int area = 0;
     int64_t lastFrame = 0;
+    Vec2Int size{};
+  };
+  struct Spare {
+    Vec2Int size;
+    TextureId texture;
   };
 
   Place Pack(PictureLoader::Made made);
@@ -69,6 +74,9 @@ class TextureCache {
   PictureLoader loader_;
   std::vector<Page> pages_;
   std::unordered_map<uint64_t, Entry> packed_, large_;
+  /// Textures of scenes gone by, newest last: the next scene is likely to be as large, and a new texture
+  /// costs far more than filling an old one.
+  std::vector<Spare> spares_;
   int64_t frame_ = 0;
   bool repacked_ = false;
   bool overflowed_ = false;
