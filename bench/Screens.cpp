@@ -45,7 +45,6 @@ Worst Take(Tour::Walk walk, const std::string& language, Vec2Int window) {
   options.runFrame = [&](Application& app) {
     const bool launching = app.Time() == 0;
     Renderer& renderer = app.GetRenderer();
-    const double start = Milliseconds(kThreadClock);
     const double waitedBefore = renderer.WaitedMilliseconds();
     app.Step(Driver::kFrameSeconds);
     renderer.Compose(app.Root());
