@@ -12,7 +12,7 @@ namespace {
 
 /// Pictures of at least this many pixels are baked at half their size too, which is how a window the size
 /// of a phone's screen shows them: reading that is a quarter of the work of reading and reducing the whole.
-constexpr int kLeastHalvedArea = 512 * 512;
+constexpr int kLeastHalvedArea = 128 * 128;
 
 /// The size that a PNG file's header gives, or nothing.
 std::optional<std::pair<int, int>> SizeOfPng(const fs::path& file) {

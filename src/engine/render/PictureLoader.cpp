@@ -53,6 +53,8 @@ PictureLoader::Made PictureLoader::Take(const Picture& picture, int halvings) {
   }
   // A job stays in its place while others come and go, but an iterator to it might not.
   Job& job = found->second;
+  // Rather than wait for it, this thread makes others that are still waiting for a thread.
+  while (job.state == State::Making && MakeNext(lock)) continue;
   if (job.state == State::Making) {
     const auto start = std::chrono::steady_clock::now();
     made_.wait(lock, [&] { return job.state == State::Made; });
@@ -73,11 +75,8 @@ void PictureLoader::Settle() {
   jobs_.clear();
 }
 
-void PictureLoader::Work() {
-  std::unique_lock lock(mutex_);
-  while (true) {
-    wanted_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
+bool PictureLoader::MakeNext(std::unique_lock<std::mutex>& lock) {
+  while (!queue_.empty()) {
     const auto found = jobs_.find(queue_.front());
     queue_.pop_front();
     if (found == jobs_.end() || found->second.state != State::Waiting) continue;
@@ -90,6 +89,17 @@ void PictureLoader::Work() {
     job.made = std::move(made);
     job.state = State::Made;
     made_.notify_all();
+    return true;
+  }
+  return false;
+}
+
+void PictureLoader::Work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wanted_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    MakeNext(lock);
   }
 }
 

@@ -52,6 +52,8 @@ class PictureLoader {
     Made made;
   };
 
+  /// Makes the first job that no thread has begun, if there is one. Holds `lock` but while it makes it.
+  bool MakeNext(std::unique_lock<std::mutex>& lock);
   void Work();
 
   Vec2Int largestFramed_;
