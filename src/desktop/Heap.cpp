@@ -10,9 +10,10 @@
 namespace twinpath {
 namespace {
 
-/// The game's data, a texture page, and the backgrounds of three screens. Backgrounds are read at the size
-/// that they are shown, so none needs room for a larger copy.
-constexpr size_t kReserve = 72 << 20;
+/// The game's data, a texture page, and the backgrounds of two screens with a third being read. Less made
+/// the frames that enter the park and the challenge slower; more would pass the memory that the game may
+/// take.
+constexpr size_t kReserve = 84 << 20;
 /// What is needed beyond that comes in huge pages too, which take few faults.
 constexpr size_t kRange = 2 * kReserve;
 constexpr size_t kHugePage = 2 << 20;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -81,16 +82,18 @@ class SdlTypeface : public Typeface {
     return (width(true) - width(false)) / kMeasuringSize;
   }
 
-  // Measuring is the game's, drawing the renderer's on any of its threads: each draws with an opening of
-  // its own, so that none waits for another.
+  // Measuring is the game's, on the thread that opened the face; drawing is the renderer's, on any of its
+  // threads. Each of the others draws with an opening of its own, so that none waits for another.
   void Draw(char32_t code, int pixelsPerEm, Vec2Int pen, Coverage& target) override {
-    std::unique_ptr<Opened> opened = Borrow();
-    const Rect ink = opened->PixelMetrics(code, pixelsPerEm).ink;
+    const bool own = std::this_thread::get_id() == measurer_;
+    std::unique_ptr<Opened> borrowed = own ? nullptr : Borrow();
+    Opened& opened = own ? measuring_ : *borrowed;
+    const Rect ink = opened.PixelMetrics(code, pixelsPerEm).ink;
     // The palette of a shaded surface runs from background to foreground, so its bytes are the coverage.
     const SdlPointer<SDL_Surface> drawn(
-        TTF_RenderGlyph32_Shaded(opened->font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
-    const int ascent = TTF_FontAscent(opened->font);
-    GiveBack(std::move(opened));
+        TTF_RenderGlyph32_Shaded(opened.font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    const int ascent = TTF_FontAscent(opened.font);
+    if (borrowed) GiveBack(std::move(borrowed));
     if (!drawn) return;
 
     // The surface starts at the pen and the font's ascent, unless the ink reaches further.
@@ -124,6 +127,7 @@ class SdlTypeface : public Typeface {
   /// The whole file: from the disk, each glyph would take dozens of seeks and reads.
   std::string bytes_;
   Opened measuring_;
+  std::thread::id measurer_ = std::this_thread::get_id();
   std::mutex drawingMutex_;
   std::vector<std::unique_ptr<Opened>> drawing_;
 };

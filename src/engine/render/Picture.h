@@ -15,6 +15,8 @@ class Picture {
   virtual Bitmap Pixels() const = 0;
   /// The pixels halved `halvings` times, each pixel the mean of four; may run on any thread too.
   virtual Bitmap Reduced(int halvings) const;
+  /// About how many pixels it has, to tell the quick to make from the slow; 0 when that is not known.
+  virtual int Area() const { return 0; }
   /// Says so, on the game's thread, when `Pixels` has given none.
   virtual void ReportMissing() const {}
 

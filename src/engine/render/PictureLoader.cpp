@@ -6,6 +6,11 @@
 namespace twinpath {
 namespace {
 
+/// How long the game's thread waits for a loader before it makes a small picture itself: a loader that has
+/// been given no core for that long may well be given none for a while yet. A large one is left to it.
+constexpr auto kLongestWait = std::chrono::milliseconds(1);
+constexpr int kLargestMadeTwice = 256 * 256;
+
 uint64_t KeyOf(const Picture& picture, int halvings) { return picture.Id() << 8 | halvings; }
 
 }  // namespace
@@ -57,9 +62,17 @@ PictureLoader::Made PictureLoader::Take(const Picture& picture, int halvings) {
   while (job.state == State::Making && MakeNext(lock)) continue;
   if (job.state == State::Making) {
     const auto start = std::chrono::steady_clock::now();
-    made_.wait(lock, [&] { return job.state == State::Made; });
+    const bool made = picture.Area() > kLargestMadeTwice
+                          ? (made_.wait(lock, [&] { return job.state == State::Made; }), true)
+                          : made_.wait_for(lock, kLongestWait, [&] { return job.state == State::Made; });
     waitedMilliseconds_ +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!made) {
+      // Its loader drops what it makes: the same as what this thread makes.
+      job.abandoned = true;
+      lock.unlock();
+      return Make(picture, halvings);
+    }
   }
   Made made = std::move(job.made);
   jobs_.erase(key);
@@ -77,8 +90,9 @@ void PictureLoader::Settle() {
 
 bool PictureLoader::MakeNext(std::unique_lock<std::mutex>& lock) {
   while (!queue_.empty()) {
-    const auto found = jobs_.find(queue_.front());
+    const uint64_t key = queue_.front();
     queue_.pop_front();
+    const auto found = jobs_.find(key);
     if (found == jobs_.end() || found->second.state != State::Waiting) continue;
     // No one removes a job that is being made.
     Job& job = found->second;
@@ -86,8 +100,12 @@ bool PictureLoader::MakeNext(std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     Made made = Make(*job.picture, job.halvings);
     lock.lock();
-    job.made = std::move(made);
-    job.state = State::Made;
+    if (job.abandoned) {
+      jobs_.erase(key);
+    } else {
+      job.made = std::move(made);
+      job.state = State::Made;
+    }
     made_.notify_all();
     return true;
   }

@@ -49,6 +49,8 @@ class PictureLoader {
     const Picture* picture;
     int halvings;
     State state = State::Waiting;
+    /// Made by the one who wanted it while a loader was at it.
+    bool abandoned = false;
     Made made;
   };
 

@@ -12,7 +12,7 @@ constexpr int kAreaSureToFit = kPageSize * kPageSize / 3;
 constexpr int kAreaOfAScene = 720 * 1280;
 constexpr int kShelfStep = 16;
 constexpr int kIdleFramesAllowed = 120;
-constexpr size_t kMostSpares = 2;
+constexpr size_t kMostSpares = 1;
 /// A phone's big cores, less the one that runs the game.
 constexpr int kMostLoaderThreads = 3;
 

@@ -75,7 +75,7 @@ class TextureCache {
   std::vector<Page> pages_;
   std::unordered_map<uint64_t, Entry> packed_, large_;
   /// Textures of scenes gone by, newest last: the next scene is likely to be as large, and a new texture
-  /// costs far more than filling an old one.
+  /// costs far more than filling an old one. Each one kept costs as much memory as a scene.
   std::vector<Spare> spares_;
   int64_t frame_ = 0;
   bool repacked_ = false;

@@ -26,6 +26,7 @@ class Sprite : public Picture {
   Bitmap Pixels() const override;
   /// Large pictures are baked at half their size too, which saves reading the whole and reducing it.
   Bitmap Reduced(int halvings) const override;
+  int Area() const override { return static_cast<int>(PixelSize().x * PixelSize().y); }
   void ReportMissing() const override;
 
  private:
