@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
 #include <memory>
 
 #include "desktop/Folders.h"
@@ -67,6 +68,36 @@ TEST(PictureLoader, ForgetsWhatWasNotTakenOnceSettled) {
   EXPECT_EQ(kept.made, made + 1) << "made anew, whether or not a thread had made it";
   // No thread works on the others any longer, so they may go: the sanitizers see one that still reads one.
   pictures.clear();
+}
+
+TEST(PictureLoader, MakesASmallPictureItselfRatherThanWaitForAStalledLoader) {
+  /// The first to make its pixels, the loader, gets them only once the test allows.
+  struct Stalled : Counted {
+    using Counted::Counted;
+    Bitmap Pixels() const override {
+      if (!first.exchange(false)) return Counted::Pixels();
+      begun.set_value();
+      allowed.wait();
+      return Counted::Pixels();
+    }
+    mutable std::atomic<bool> first = true;
+    mutable std::promise<void> begun;
+    std::shared_future<void> allowed;
+  };
+  std::promise<void> allow;
+  PictureLoader loader(1, kLargestFramed);
+  Stalled picture(6);
+  picture.allowed = allow.get_future().share();
+  loader.Request(picture, 0);
+  picture.begun.get_future().wait();
+
+  auto taken = std::async(std::launch::async, [&] { return loader.Take(picture, 0); });
+  const bool quick = taken.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  allow.set_value();
+  ASSERT_TRUE(quick) << "the frame waited for the stalled loader";
+  EXPECT_EQ(taken.get().pixels.pixels, loader.Make(picture, 0).pixels.pixels);
+  loader.Settle();
+  EXPECT_EQ(picture.made, 3) << "by the loader, by the frame, and by the test";
 }
 
 /// Large pictures are baked at half their size beside the whole.
