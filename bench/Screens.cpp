@@ -20,6 +20,9 @@ namespace {
 const std::pair<std::string, Vec2Int> kRounds[] = {{"English", {720, 1280}},
                                                    {"ChineseSimplified", {540, 960}}};
 constexpr size_t kDetails = 5;
+/// The figure of each screen is the median of its worst frame in this many runs, so that no one disturbance
+/// of the machine decides it.
+constexpr int kRuns = 3;
 
 /// The worst frame of each screen or dialog, by its name.
 struct Worst {
@@ -37,16 +40,22 @@ Worst Take(Tour::Walk walk, const std::string& language, Vec2Int window) {
   DriverOptions options = OptionsFor(folder);
   options.host.windowSize = window;
   options.prepareHost = OpenDisplay;
+  // What the tour did since the last frame, such as opening a dialog by a call, counts with the next one.
+  double lastFrameEnd = Milliseconds(kThreadClock);
   options.runFrame = [&](Application& app) {
     const bool launching = app.Time() == 0;
-    const double milliseconds = MillisecondsOf(kThreadClock, [&app] {
-      app.Step(Driver::kFrameSeconds);
-      app.GetRenderer().Compose(app.Root());
-    });
+    Renderer& renderer = app.GetRenderer();
+    const double waitedBefore = renderer.WaitedMilliseconds();
+    app.Step(Driver::kFrameSeconds);
+    renderer.Compose(app.Root());
+    // The loader's threads work on the frame's pictures meanwhile; what they keep it waiting for counts.
+    const double milliseconds =
+        Milliseconds(kThreadClock) - lastFrameEnd + renderer.WaitedMilliseconds() - waitedBefore;
     const std::vector<std::string> dialogs = OpenDialogs();
     const std::string place = dialogs.empty() ? CurrentScreen() : dialogs.back();
     if (!launching) Raise(worst.milliseconds[place], milliseconds);
-    Raise(worst.drawCalls[place], app.GetRenderer().Frame().batches.size());
+    Raise(worst.drawCalls[place], renderer.Frame().batches.size());
+    lastFrameEnd = Milliseconds(kThreadClock);
   };
   Tour tour(options, language, {});
   walk(tour);
@@ -68,27 +77,33 @@ std::pair<float, std::string> Rank(const std::map<std::string, float>& figures) 
 
 void MeasureScreens() {
   Worst worst;
+  std::map<std::string, std::vector<double>> runs;
   std::string failures;
-  for (const auto& [name, walk] : Tour::All()) {
-    for (const auto& [language, window] : kRounds) {
-      Worst found;
-      try {
-        ReadJson(Json::Parse(InOwnProcess([&] { return ToJson(Take(walk, language, window)).Dump(); })),
-                 found);
-      } catch (const std::runtime_error& error) {
-        failures += fmt::format("\n  the tour {} in {}: {}", name, language, error.what());
+  for (int run = 0; run < kRuns; ++run) {
+    Worst ofRun;
+    for (const auto& [name, walk] : Tour::All()) {
+      for (const auto& [language, window] : kRounds) {
+        Worst found;
+        try {
+          ReadJson(Json::Parse(InOwnProcess([&] { return ToJson(Take(walk, language, window)).Dump(); })),
+                   found);
+        } catch (const std::runtime_error& error) {
+          if (run == 0) failures += fmt::format("\n  the tour {} in {}: {}", name, language, error.what());
+        }
+        for (const auto& [place, figure] : found.milliseconds) Raise(ofRun.milliseconds[place], figure);
+        for (const auto& [place, figure] : found.drawCalls) Raise(worst.drawCalls[place], figure);
       }
-      for (const auto& [place, figure] : found.milliseconds) Raise(worst.milliseconds[place], figure);
-      for (const auto& [place, figure] : found.drawCalls) Raise(worst.drawCalls[place], figure);
     }
+    for (const auto& [place, figure] : ofRun.milliseconds) runs[place].push_back(figure);
   }
+  for (const auto& [place, figures] : runs) worst.milliseconds[place] = static_cast<float>(Median(figures));
 
   const auto [calls, busiest] = Rank(worst.drawCalls);
   PrintRow("draw calls in any screen", "at most 30", fmt::format("{}", calls), calls <= 30);
   PrintDetail(fmt::format("of {} screens and dialogs: {}", worst.drawCalls.size(), busiest));
   const auto [milliseconds, slowest] = Rank(worst.milliseconds);
-  PrintRow("slowest frame, without the rasteriser", "under 16 ms", fmt::format("{:.1f} ms", milliseconds),
-           milliseconds < 16);
+  PrintRow("slowest frame, without the rasteriser", "under 8 ms", fmt::format("{:.1f} ms", milliseconds),
+           milliseconds < 8);
   PrintDetail(slowest);
   if (!failures.empty()) throw DriveError("these are not in the figures:" + failures);
 }

@@ -32,8 +32,8 @@ WatchedProgram::WatchedProgram(std::vector<std::string> command) {
   const double start = Milliseconds(kWallClock);
   posix_spawn(&id_, arguments.front(), &actions, nullptr, arguments.data(), environ);
   close(ends[1]);
-  char frame = 0;
-  const bool shown = read(frames_, &frame, 1) == 1;
+  int64_t frame = 0;
+  const bool shown = read(frames_, &frame, sizeof frame) == sizeof frame;
   launchMilliseconds_ = Milliseconds(kWallClock) - start;
 
   unsetenv("LD_PRELOAD");
@@ -49,17 +49,19 @@ WatchedProgram::~WatchedProgram() {
 }
 
 WatchedProgram::Activity WatchedProgram::Watch(double seconds) {
-  const auto takeFrames = [this] {
-    int count = 0;
-    for (char frame; read(frames_, &frame, 1) == 1;) ++count;
-    return count;
-  };
   clockid_t allThreads{};
   clock_getcpuclockid(id_, &allThreads);
-  takeFrames();
+  TakeFrames();
   const double busy = MillisecondsOf(
       allThreads, [seconds] { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
-  return {takeFrames(), 100 * busy / (1000 * seconds)};
+  return {static_cast<int>(TakeFrames().size()), 100 * busy / (1000 * seconds)};
+}
+
+std::vector<double> WatchedProgram::TakeFrames() {
+  std::vector<double> frames;
+  // Each time is written at once, and so comes whole.
+  for (int64_t frame = 0; read(frames_, &frame, sizeof frame) == sizeof frame;) frames.push_back(frame / 1e6);
+  return frames;
 }
 
 void WatchedProgram::Send(const std::string& command) const {

@@ -24,6 +24,9 @@ class WatchedProgram {
   pid_t Id() const { return id_; }
   double LaunchMilliseconds() const { return launchMilliseconds_; }
   Activity Watch(double seconds);
+  /// When the frames that it has shown since the last call or `Watch` were shown, in milliseconds of the
+  /// monotonic clock.
+  std::vector<double> TakeFrames();
   /// Runs an xdotool command, in which "%1" is the program's window.
   void Send(const std::string& command) const;
 

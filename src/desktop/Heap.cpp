@@ -10,8 +10,10 @@
 namespace twinpath {
 namespace {
 
-/// The game's data, a texture page, and the backgrounds of two screens with a third being read.
-constexpr size_t kReserve = 86 << 20;
+/// The game's data, a texture page, and the backgrounds of two screens with a third being read. Less made
+/// the frames that enter the park and the challenge slower; more would pass the memory that the game may
+/// take.
+constexpr size_t kReserve = 84 << 20;
 /// What is needed beyond that comes in huge pages too, which take few faults.
 constexpr size_t kRange = 2 * kReserve;
 constexpr size_t kHugePage = 2 << 20;
@@ -20,7 +22,8 @@ constexpr size_t kHugePage = 2 << 20;
 
 // All of this is advice: where the system does not take it, the game only loads its pictures more slowly.
 void ReserveHeap() {
-  if (!mallopt(M_MMAP_MAX, 0) || !mallopt(M_TRIM_THRESHOLD, 2 * kRange)) return;
+  // The renderer's loader threads share the one heap, rather than each faulting in a fresh one of its own.
+  if (!mallopt(M_ARENA_MAX, 1) || !mallopt(M_MMAP_MAX, 0) || !mallopt(M_TRIM_THRESHOLD, 2 * kRange)) return;
   void* block = std::aligned_alloc(kHugePage, kRange);
   if (!block) return;
   madvise(block, kRange, MADV_HUGEPAGE);

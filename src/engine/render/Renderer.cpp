@@ -35,11 +35,18 @@ bool Renderer::Compose(Node& root) {
     frame_.batches.clear();
     Visit(root, NodeContext::Above(root));
   };
-  build();
-  if (textures_.Overflowed()) {
-    textures_.Repack();
+  // A frame of new pictures is built twice: first to find them all, so that they are made side by side.
+  // One whose pictures do not fit is built again once the page has forgotten the others.
+  for (bool repacked = false;; repacked = true) {
     build();
+    if (textures_.Missed()) {
+      textures_.StopGathering();
+      build();
+    }
+    if (!textures_.Overflowed() || repacked) break;
+    textures_.Repack();
   }
+  textures_.EndFrame();
   return textures_.Changed() || frame_ != previous_;
 }
 

@@ -17,6 +17,8 @@ class Renderer {
   /// Builds the next frame; false when it looks just like the one before.
   bool Compose(Node& root);
   const DrawList& Frame() const { return frame_; }
+  /// The time that composing has spent waiting for pictures being made on other threads, in all.
+  double WaitedMilliseconds() const { return textures_.Loader().WaitedMilliseconds(); }
 
   /// Called by components from their `Draw`.
   void Add(const Mesh& mesh, Color tint, const NodeContext& context);

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace twinpath {
 namespace {
@@ -11,16 +12,27 @@ constexpr int kAreaSureToFit = kPageSize * kPageSize / 3;
 constexpr int kAreaOfAScene = 720 * 1280;
 constexpr int kShelfStep = 16;
 constexpr int kIdleFramesAllowed = 120;
+constexpr size_t kMostSpares = 1;
+/// A phone's big cores, less the one that runs the game.
+constexpr int kMostLoaderThreads = 3;
+
+int LoaderThreads() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostLoaderThreads);
+}
 
 }  // namespace
+
+TextureCache::TextureCache(Display& display) : display_(display), loader_(LoaderThreads(), kLargestPacked) {}
 
 TextureCache::~TextureCache() {
   for (const Page& page : pages_) display_.DestroyTexture(page.texture);
   for (const auto& [key, large] : large_) display_.DestroyTexture(large.place.texture);
+  for (const Spare& spare : spares_) display_.DestroyTexture(spare.texture);
 }
 
 void TextureCache::BeginFrame() {
-  changed_ = repacked_ = false;
+  changed_ = repacked_ = missed_ = false;
+  gathering_ = true;
   DropLarge(kIdleFramesAllowed);
   if (pages_.size() > 1 && PackedAreaInUse() < kAreaSureToFit) Repack();
   ++frame_;
@@ -34,14 +46,26 @@ TextureCache::Place TextureCache::Find(const Picture& picture, int halvings) {
       return found->second.place;
     }
   }
+  if (gathering_) {
+    loader_.Request(picture, halvings);
+    missed_ = true;
+    return {};
+  }
   if (overflowed_) return {};
 
-  Bitmap pixels = picture.Pixels();
-  if (pixels.pixels.empty()) pixels = Bitmap(1, 1);
-  for (int i = 0; i < halvings; ++i) pixels = pixels.Halved();
+  PictureLoader::Made made = loader_.Take(picture, halvings);
+  if (made.pixels.pixels.empty()) {
+    picture.ReportMissing();
+    made.pixels = Bitmap(1, 1);
+  }
   changed_ = true;
-  const bool large = pixels.width > kLargestPacked.x || pixels.height > kLargestPacked.y;
-  const Entry entry{large ? KeepApart(pixels) : Pack(pixels), pixels.width * pixels.height, frame_};
+  const int border = made.framed ? 2 : 0;
+  const int area = (made.pixels.width - border) * (made.pixels.height - border);
+  // The place comes first: keeping a scene apart may let go of others, and so change the entries.
+  const bool large =
+      !made.framed && (made.pixels.width > kLargestPacked.x || made.pixels.height > kLargestPacked.y);
+  const Vec2Int size(made.pixels.width, made.pixels.height);
+  const Entry entry{large ? KeepApart(made.pixels) : Pack(std::move(made)), area, frame_, size};
   return ((large ? large_ : packed_)[key] = entry).place;
 }
 
@@ -49,15 +73,20 @@ void TextureCache::Repack() {
   for (; pages_.size() > 1; pages_.pop_back()) display_.DestroyTexture(pages_.back().texture);
   pages_.front().shelves.clear();
   packed_.clear();
-  overflowed_ = false;
-  repacked_ = true;
+  overflowed_ = missed_ = false;
+  repacked_ = gathering_ = true;
 }
 
 void TextureCache::DropLarge(int idleFrames) {
   std::erase_if(large_, [&](const auto& large) {
     const bool idle = frame_ - large.second.lastFrame > idleFrames;
-    if (idle) display_.DestroyTexture(large.second.place.texture);
-    return idle;
+    if (!idle) return false;
+    spares_.push_back({large.second.size, large.second.place.texture});
+    if (spares_.size() > kMostSpares) {
+      display_.DestroyTexture(spares_.front().texture);
+      spares_.erase(spares_.begin());
+    }
+    return true;
   });
 }
 
@@ -81,9 +110,10 @@ std::optional<Vec2Int> TextureCache::Page::Reserve(Vec2Int size) {
   return Vec2Int(shelf->used - size.x, shelf->top);
 }
 
-TextureCache::Place TextureCache::Pack(const Bitmap& pixels) {
-  const Bitmap framed = pixels.WithBorder();
+TextureCache::Place TextureCache::Pack(PictureLoader::Made made) {
+  const Bitmap framed = made.framed ? std::move(made.pixels) : made.pixels.WithBorder();
   const Vec2Int size(framed.width, framed.height);
+  const Vec2Int inner = size - 2;
   std::optional<Vec2Int> corner = pages_.empty() ? std::nullopt : pages_.back().Reserve(size);
   overflowed_ = !corner && !pages_.empty() && !repacked_;
   if (overflowed_) return {};
@@ -91,14 +121,21 @@ TextureCache::Place TextureCache::Pack(const Bitmap& pixels) {
 
   const TextureId texture = pages_.back().texture;
   display_.Upload(texture, *corner, framed);
-  return {texture, Vec2(corner->x + 1, corner->y + 1 + pixels.height) / float{kPageSize},
-          Vec2(pixels.width, -pixels.height) / float{kPageSize}};
+  return {texture, Vec2(corner->x + 1, corner->y + 1 + inner.y) / float{kPageSize},
+          Vec2(inner.x, -inner.y) / float{kPageSize}};
 }
 
 TextureCache::Place TextureCache::KeepApart(const Bitmap& pixels) {
   // A new scene makes room for itself, or hurrying through the screens would pile their backgrounds up.
   if (pixels.width * pixels.height > kAreaOfAScene) DropLarge(1);
-  const TextureId texture = display_.CreateTexture({pixels.width, pixels.height});
+  const Vec2Int size(pixels.width, pixels.height);
+  TextureId texture = 0;
+  if (const auto spare = std::ranges::find(spares_, size, &Spare::size); spare != spares_.end()) {
+    texture = spare->texture;
+    spares_.erase(spare);
+  } else {
+    texture = display_.CreateTexture(size);
+  }
   display_.Upload(texture, {0, 0}, pixels);
   return {texture, {0, 1}, {1, -1}};
 }

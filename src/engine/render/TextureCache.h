@@ -6,6 +6,7 @@
 
 #include "engine/host/Display.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureLoader.h"
 
 namespace twinpath {
 
@@ -20,13 +21,21 @@ class TextureCache {
     Vec2 uvSpan{};
   };
 
-  explicit TextureCache(Display& display) : display_(display) {}
+  explicit TextureCache(Display& display);
   TextureCache(const TextureCache&) = delete;
   ~TextureCache();
 
-  /// Lets go of what has not been drawn for a while.
+  /// Lets go of what has not been drawn for a while. Until `StopGathering`, a picture that is not on the
+  /// display yet gets no place: its pixels are begun on the loader's threads, beside all the others that
+  /// the frame is missing.
   void BeginFrame();
   Place Find(const Picture& picture, int halvings);
+  /// True when a picture has been missing while gathering.
+  bool Missed() const { return missed_; }
+  void StopGathering() { gathering_ = false; }
+  /// Forgets the pixels that were begun and not needed after all.
+  void EndFrame() { loader_.Settle(); }
+  const PictureLoader& Loader() const { return loader_; }
   /// True when a texture has got new pixels since `BeginFrame`.
   bool Changed() const { return changed_; }
   /// True when a picture has found no room, and got no place. The frame must then be built again after
@@ -49,20 +58,31 @@ class TextureCache {
     Place place;
     int area = 0;
     int64_t lastFrame = 0;
+    Vec2Int size{};
+  };
+  struct Spare {
+    Vec2Int size;
+    TextureId texture;
   };
 
-  Place Pack(const Bitmap& pixels);
+  Place Pack(PictureLoader::Made made);
   Place KeepApart(const Bitmap& pixels);
   void DropLarge(int idleFrames);
   int PackedAreaInUse() const;
 
   Display& display_;
+  PictureLoader loader_;
   std::vector<Page> pages_;
   std::unordered_map<uint64_t, Entry> packed_, large_;
+  /// Textures of scenes gone by, newest last: the next scene is likely to be as large, and a new texture
+  /// costs far more than filling an old one. Each one kept costs as much memory as a scene.
+  std::vector<Spare> spares_;
   int64_t frame_ = 0;
   bool repacked_ = false;
   bool overflowed_ = false;
   bool changed_ = false;
+  bool gathering_ = false;
+  bool missed_ = false;
 };
 
 }  // namespace twinpath

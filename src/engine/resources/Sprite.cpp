@@ -16,9 +16,19 @@ Vec2 Sprite::PixelSize() const {
 }
 
 Bitmap Sprite::Pixels() const {
-  std::optional<Bitmap> pixels = BitmapFile::Decode(ReadWholeFile(file).value_or(""));
-  if (!pixels) Log::Error("The picture " + path + " cannot be read.");
-  return std::move(pixels).value_or(Bitmap());
+  return BitmapFile::Decode(ReadWholeFile(file).value_or("")).value_or(Bitmap());
 }
+
+Bitmap Sprite::Reduced(int halvings) const {
+  if (halvings == 0) return Pixels();
+  std::filesystem::path half = file;
+  const std::optional<std::string> bytes = ReadWholeFile(half.replace_extension(".half.bitmap"));
+  if (!bytes) return Picture::Reduced(halvings);
+  Bitmap pixels = BitmapFile::Decode(*bytes).value_or(Bitmap());
+  for (int i = 1; i < halvings && !pixels.pixels.empty(); ++i) pixels = pixels.Halved();
+  return pixels;
+}
+
+void Sprite::ReportMissing() const { Log::Error("The picture " + path + " cannot be read."); }
 
 }  // namespace twinpath

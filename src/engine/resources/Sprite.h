@@ -24,6 +24,10 @@ class Sprite : public Picture {
   /// The size of the file's picture, in pixels.
   Vec2 PixelSize() const;
   Bitmap Pixels() const override;
+  /// Large pictures are baked at half their size too, which saves reading the whole and reducing it.
+  Bitmap Reduced(int halvings) const override;
+  int Area() const override { return static_cast<int>(PixelSize().x * PixelSize().y); }
+  void ReportMissing() const override;
 
  private:
   mutable Vec2 pixelSize_{};

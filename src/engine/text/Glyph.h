@@ -16,6 +16,7 @@ class Glyph : public Picture {
   /// Where the picture goes, in ems from the pen.
   Rect Bounds() const { return {Vec2(min_) / Vec2(pixelsPerEm_), Vec2(max_) / Vec2(pixelsPerEm_)}; }
   Bitmap Pixels() const override;
+  int Area() const override { return (max_.x - min_.x) * (max_.y - min_.y); }
 
  private:
   Typeface& face_;
