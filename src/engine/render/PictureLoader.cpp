@@ -50,6 +50,11 @@ PictureLoader::Made PictureLoader::Take(const Picture& picture, int halvings) {
   const uint64_t key = KeyOf(picture, halvings);
   std::unique_lock lock(mutex_);
   const auto found = jobs_.find(key);
+  // One given up on before stays with its loader, who drops it once made: it is not worth waiting for.
+  if (found != jobs_.end() && found->second.abandoned) {
+    lock.unlock();
+    return Make(picture, halvings);
+  }
   if (found == jobs_.end() || found->second.state == State::Waiting) {
     // A thread that finds it gone from the jobs passes over it in the queue.
     if (found != jobs_.end()) jobs_.erase(found);
