@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "desktop/SdlPictureDecoder.h"
 #include "engine/render/BitmapFile.h"
@@ -13,6 +14,8 @@ namespace {
 /// Pictures of at least this many pixels are baked at half their size too, which is how a window the size
 /// of a phone's screen shows them: reading that is a quarter of the work of reading and reducing the whole.
 constexpr int kLeastHalvedArea = 128 * 128;
+/// Raised when the form of the files changes, so that they are all baked again.
+constexpr std::string_view kForm = "banded";
 
 /// The size that a PNG file's header gives, or nothing.
 std::optional<std::pair<int, int>> SizeOfPng(const fs::path& file) {
@@ -41,9 +44,10 @@ Plan PlanBitmaps(const Plan& first, const fs::path& folder) {
       };
     };
     const fs::path name = fs::path(output).lexically_relative("pictures").replace_extension();
-    plan.Add(name.string() + ".bitmap", {job.source, job.fingerprint, convert(0)});
+    const Fingerprint whole = FingerprintOf({std::to_string(job.fingerprint), kForm});
+    plan.Add(name.string() + ".bitmap", {job.source, whole, convert(0)});
     if (const auto size = SizeOfPng(picture); size && size->first * size->second >= kLeastHalvedArea) {
-      const Fingerprint halved = FingerprintOf({std::to_string(job.fingerprint), "halved"});
+      const Fingerprint halved = FingerprintOf({std::to_string(whole), "halved"});
       plan.Add(name.string() + ".half.bitmap", {job.source, halved, convert(1)});
     }
   }

@@ -22,7 +22,7 @@ inline Bitmap::Pixel MeanOf(PixelPair upper, PixelPair lower) {
 }  // namespace
 
 Bitmap Bitmap::Halved() const {
-  Bitmap half((width + 1) / 2, (height + 1) / 2);
+  Bitmap half = Unfilled((width + 1) / 2, (height + 1) / 2);
   const int pairs = width / 2;
   for (int y = 0; y < half.height; ++y) {
     const Pixel* upper = &At(0, 2 * y);
@@ -36,7 +36,7 @@ Bitmap Bitmap::Halved() const {
 }
 
 Bitmap Bitmap::WithBorder() const {
-  Bitmap framed(width + 2, height + 2);
+  Bitmap framed = Unfilled(width + 2, height + 2);
   for (int y = 0; y < framed.height; ++y) {
     const int row = std::clamp(y - 1, 0, height - 1);
     std::copy_n(&At(0, row), width, &framed.At(1, y));

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cstring>
+
 #include "engine/host/PictureDecoder.h"
 #include "engine/render/BitmapFile.h"
 #include "engine/scene/Component.h"
@@ -63,6 +65,30 @@ TEST(BitmapFile, GivesBackThePixelsAndRefusesDamage) {
   const std::string bytes = BitmapFile::Encode(bitmap);
   EXPECT_EQ(BitmapFile::Decode(bytes).value().pixels, bitmap.pixels);
   for (size_t kept = 0; kept < bytes.size(); ++kept) EXPECT_FALSE(BitmapFile::Decode(bytes.substr(0, kept)));
+}
+
+TEST(BitmapFile, ReadsTheBandsOfALargePictureSideBySide) {
+  // About 3.4 MB: three whole bands and a short one, read on several threads.
+  Bitmap bitmap(600, 1400);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) bitmap.At(x, y) = {uint8_t(x), uint8_t(y), uint8_t(x ^ y), 255};
+  }
+  const std::string bytes = BitmapFile::Encode(bitmap);
+  BitmapFile::Header header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  ASSERT_EQ((bitmap.height + header.bandRows - 1) / header.bandRows, 4);
+  EXPECT_EQ(BitmapFile::Decode(bytes).value().pixels, bitmap.pixels);
+
+  // The end of each band's block, and of the sizes before them, cut off.
+  const auto sizeOf = [&](int band) {
+    uint32_t size = 0;
+    std::memcpy(&size, &bytes[sizeof header + band * sizeof size], sizeof size);
+    return size;
+  };
+  for (size_t end = sizeof header + 4 * sizeof(uint32_t), band = 0; band < 4; end += sizeOf(band++)) {
+    EXPECT_FALSE(BitmapFile::Decode(bytes.substr(0, end - 1))) << "cut before the end of band " << band;
+  }
+  EXPECT_FALSE(BitmapFile::Decode(bytes + "x")) << "more than the bands hold";
 }
 
 }  // namespace
