@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -26,6 +28,47 @@ int RowBytes(int width) { return width * static_cast<int>(sizeof(Bitmap::Pixel))
 
 int BandsOf(const Header& header) {
   return header.bandRows == 0 ? 0 : (header.height + header.bandRows - 1) / header.bandRows;
+}
+
+/// A file's header and where each band's block is, checked before any is read.
+struct Layout {
+  Header header;
+  std::vector<std::string_view> blocks;
+
+  int Bands() const { return static_cast<int>(blocks.size()); }
+  int Top(int band) const { return band * header.bandRows; }
+  int Rows(int band) const { return std::min<int>(header.bandRows, header.height - Top(band)); }
+  int Helpers() const { return Bands() < kLeastBandsShared ? 0 : std::min(Bands() - 1, kMostHelpers); }
+
+  /// Reads one band into `into`, which has room for its rows.
+  bool Read(int band, char* into) const {
+    const int bytes = Rows(band) * RowBytes(header.width);
+    return LZ4_decompress_safe(blocks[band].data(), into, static_cast<int>(blocks[band].size()), bytes) ==
+           bytes;
+  }
+};
+
+std::optional<Layout> LayoutOf(std::string_view bytes) {
+  Layout layout;
+  Header& header = layout.header;
+  if (bytes.size() < sizeof header) return std::nullopt;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  bytes.remove_prefix(sizeof header);
+  if (header.width > kLongestSide || header.height > kLongestSide) return std::nullopt;
+  if (header.bandRows == 0 && header.height > 0) return std::nullopt;
+
+  const int bands = BandsOf(header);
+  if (bytes.size() < bands * sizeof(BandSize)) return std::nullopt;
+  size_t at = bands * sizeof(BandSize);
+  for (int band = 0; band < bands; ++band) {
+    BandSize size = 0;
+    std::memcpy(&size, &bytes[band * sizeof size], sizeof size);
+    if (size > bytes.size() - at) return std::nullopt;
+    layout.blocks.push_back(bytes.substr(at, size));
+    at += size;
+  }
+  if (at != bytes.size()) return std::nullopt;
+  return layout;
 }
 
 /// Runs `work` for each number below `count`, on this thread and on as many as `helpers` others.
@@ -65,43 +108,67 @@ std::string Encode(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> Decode(std::string_view bytes) {
-  Header header;
-  if (bytes.size() < sizeof header) return std::nullopt;
-  std::memcpy(&header, bytes.data(), sizeof header);
-  bytes.remove_prefix(sizeof header);
-  if (header.width > kLongestSide || header.height > kLongestSide) return std::nullopt;
-  if (header.bandRows == 0 && header.height > 0) return std::nullopt;
-
-  // Where each band's block begins, checked before any is read.
-  const int bands = BandsOf(header);
-  if (bytes.size() < bands * sizeof(BandSize)) return std::nullopt;
-  std::vector<std::string_view> blocks(bands);
-  size_t at = bands * sizeof(BandSize);
-  for (int band = 0; band < bands; ++band) {
-    BandSize size = 0;
-    std::memcpy(&size, &bytes[band * sizeof size], sizeof size);
-    if (size > bytes.size() - at) return std::nullopt;
-    blocks[band] = bytes.substr(at, size);
-    at += size;
-  }
-  if (at != bytes.size()) return std::nullopt;
-
-  Bitmap bitmap = Bitmap::Unfilled(header.width, header.height);
-  const int rowBytes = RowBytes(header.width);
+  const std::optional<Layout> layout = LayoutOf(bytes);
+  if (!layout) return std::nullopt;
+  Bitmap bitmap = Bitmap::Unfilled(layout->header.width, layout->header.height);
+  char* pixels = reinterpret_cast<char*>(bitmap.pixels.data());
   std::atomic<bool> whole = true;
-  const auto decode = [&](int band) {
-    const int first = band * header.bandRows, rows = std::min<int>(header.bandRows, header.height - first);
-    char* into = reinterpret_cast<char*>(bitmap.pixels.data()) + first * rowBytes;
-    const std::string_view block = blocks[band];
-    if (LZ4_decompress_safe(block.data(), into, static_cast<int>(block.size()), rows * rowBytes) !=
-        rows * rowBytes) {
-      whole = false;
-    }
-  };
-  const int helpers = bands < kLeastBandsShared ? 0 : std::min(bands - 1, kMostHelpers);
-  SideBySide(bands, helpers, decode);
+  SideBySide(layout->Bands(), layout->Helpers(), [&](int band) {
+    if (!layout->Read(band, pixels + layout->Top(band) * RowBytes(bitmap.width))) whole = false;
+  });
   if (!whole) return std::nullopt;
   return bitmap;
+}
+
+bool DecodeInBands(std::string_view bytes, const BandSink& sink) {
+  const std::optional<Layout> layout = LayoutOf(bytes);
+  if (!layout) return false;
+  // The helpers read ahead into a few buffers, each band into its own in turn; this thread gives them on.
+  enum class State { Waiting, Read, Damaged };
+  const int bands = layout->Bands(), helpers = std::max(layout->Helpers(), 1), buffers = helpers + 1;
+  std::vector<Bitmap> buffer(buffers, Bitmap::Unfilled(layout->header.width, layout->header.bandRows));
+  std::vector<State> states(bands, State::Waiting);
+  std::mutex mutex;
+  std::condition_variable changed;
+  int nextToRead = 0, given = 0;
+  bool stopping = false;
+
+  const auto read = [&] {
+    std::unique_lock lock(mutex);
+    while (true) {
+      changed.wait(lock, [&] { return stopping || nextToRead == bands || nextToRead < given + buffers; });
+      if (stopping || nextToRead == bands) return;
+      const int band = nextToRead++;
+      Bitmap& into = buffer[band % buffers];
+      lock.unlock();
+      into.height = layout->Rows(band);
+      into.pixels.resize(into.height * into.width);
+      const bool intact = layout->Read(band, reinterpret_cast<char*>(into.pixels.data()));
+      lock.lock();
+      states[band] = intact ? State::Read : State::Damaged;
+      changed.notify_all();
+    }
+  };
+  std::vector<std::jthread> readers;
+  for (int i = 0; i < helpers; ++i) readers.emplace_back(read);
+
+  bool whole = true;
+  for (int band = 0; band < bands && whole; ++band) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return states[band] != State::Waiting; });
+    whole = states[band] == State::Read;
+    lock.unlock();
+    if (whole) sink(layout->Top(band), buffer[band % buffers]);
+    lock.lock();
+    ++given;
+    changed.notify_all();
+  }
+  {
+    const std::scoped_lock lock(mutex);
+    stopping = true;
+  }
+  changed.notify_all();
+  return whole;
 }
 
 }  // namespace twinpath::BitmapFile

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
+#include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
 
 namespace twinpath {
@@ -17,6 +20,14 @@ class Picture {
   virtual Bitmap Reduced(int halvings) const;
   /// About how many pixels it has, to tell the quick to make from the slow; 0 when that is not known.
   virtual int Area() const { return 0; }
+
+  /// Takes a band of rows of the pixels: the row where it begins, and the band.
+  using BandSink = std::function<void(int top, const Bitmap& band)>;
+  /// The size that `Reduced` would give, for a picture that can also be made a band at a time.
+  virtual std::optional<Vec2Int> SizeInBands(int /*halvings*/) const { return std::nullopt; }
+  /// What `Reduced` gives, in bands from the top, on the calling thread: so a background never has to be in
+  /// memory whole beside its texture. False when the pixels cannot be had, and then not all were given.
+  virtual bool MakeInBands(int /*halvings*/, const BandSink& /*sink*/) const { return false; }
   /// Says so, on the game's thread, when `Pixels` has given none.
   virtual void ReportMissing() const {}
 

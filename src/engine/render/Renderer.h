@@ -18,7 +18,7 @@ class Renderer {
   bool Compose(Node& root);
   const DrawList& Frame() const { return frame_; }
   /// The time that composing has spent waiting for pictures being made on other threads, in all.
-  double WaitedMilliseconds() const { return textures_.Loader().WaitedMilliseconds(); }
+  double WaitedMilliseconds() const { return textures_.WaitedMilliseconds(); }
 
   /// Called by components from their `Draw`.
   void Add(const Mesh& mesh, Color tint, const NodeContext& context);

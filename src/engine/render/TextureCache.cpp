@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace twinpath {
@@ -15,6 +16,9 @@ constexpr int kIdleFramesAllowed = 120;
 constexpr size_t kMostSpares = 1;
 /// A phone's big cores, less the one that runs the game.
 constexpr int kMostLoaderThreads = 3;
+
+/// Kept on a texture of its own rather than packed.
+bool IsLarge(Vec2Int size) { return size.x > kLargestPacked.x || size.y > kLargestPacked.y; }
 
 int LoaderThreads() {
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostLoaderThreads);
@@ -46,12 +50,21 @@ TextureCache::Place TextureCache::Find(const Picture& picture, int halvings) {
       return found->second.place;
     }
   }
+  // A large one that can be made in bands is made so when it is placed, and never whole.
+  const std::optional<Vec2Int> inBands = picture.SizeInBands(halvings);
+  const bool largeInBands = inBands && IsLarge(*inBands);
   if (gathering_) {
-    loader_.Request(picture, halvings);
+    if (!largeInBands) loader_.Request(picture, halvings);
     missed_ = true;
     return {};
   }
   if (overflowed_) return {};
+  if (largeInBands) {
+    if (const std::optional<Place> place = KeepApartInBands(picture, halvings, *inBands)) {
+      changed_ = true;
+      return (large_[key] = {*place, inBands->x * inBands->y, frame_, *inBands}).place;
+    }
+  }
 
   PictureLoader::Made made = loader_.Take(picture, halvings);
   if (made.pixels.pixels.empty()) {
@@ -62,9 +75,8 @@ TextureCache::Place TextureCache::Find(const Picture& picture, int halvings) {
   const int border = made.framed ? 2 : 0;
   const int area = (made.pixels.width - border) * (made.pixels.height - border);
   // The place comes first: keeping a scene apart may let go of others, and so change the entries.
-  const bool large =
-      !made.framed && (made.pixels.width > kLargestPacked.x || made.pixels.height > kLargestPacked.y);
   const Vec2Int size(made.pixels.width, made.pixels.height);
+  const bool large = !made.framed && IsLarge(size);
   const Entry entry{large ? KeepApart(made.pixels) : Pack(std::move(made)), area, frame_, size};
   return ((large ? large_ : packed_)[key] = entry).place;
 }
@@ -125,19 +137,38 @@ TextureCache::Place TextureCache::Pack(PictureLoader::Made made) {
           Vec2(inner.x, -inner.y) / float{kPageSize}};
 }
 
-TextureCache::Place TextureCache::KeepApart(const Bitmap& pixels) {
+TextureId TextureCache::TextureApart(Vec2Int size) {
   // A new scene makes room for itself, or hurrying through the screens would pile their backgrounds up.
-  if (pixels.width * pixels.height > kAreaOfAScene) DropLarge(1);
-  const Vec2Int size(pixels.width, pixels.height);
-  TextureId texture = 0;
-  if (const auto spare = std::ranges::find(spares_, size, &Spare::size); spare != spares_.end()) {
-    texture = spare->texture;
-    spares_.erase(spare);
-  } else {
-    texture = display_.CreateTexture(size);
-  }
+  if (size.x * size.y > kAreaOfAScene) DropLarge(1);
+  const auto spare = std::ranges::find(spares_, size, &Spare::size);
+  if (spare == spares_.end()) return display_.CreateTexture(size);
+  const TextureId texture = spare->texture;
+  spares_.erase(spare);
+  return texture;
+}
+
+TextureCache::Place TextureCache::KeepApart(const Bitmap& pixels) {
+  const TextureId texture = TextureApart({pixels.width, pixels.height});
   display_.Upload(texture, {0, 0}, pixels);
   return {texture, {0, 1}, {1, -1}};
+}
+
+std::optional<TextureCache::Place> TextureCache::KeepApartInBands(const Picture& picture, int halvings,
+                                                                  Vec2Int size) {
+  using Clock = std::chrono::steady_clock;
+  const TextureId texture = TextureApart(size);
+  Clock::duration uploading{};
+  const auto upload = [&](int top, const Bitmap& band) {
+    const Clock::time_point begun = Clock::now();
+    display_.Upload(texture, {0, top}, band);
+    uploading += Clock::now() - begun;
+  };
+  const Clock::time_point begun = Clock::now();
+  const bool made = picture.MakeInBands(halvings, upload);
+  waitedForBands_ += std::chrono::duration<double, std::milli>(Clock::now() - begun - uploading).count();
+  if (made) return Place{texture, {0, 1}, {1, -1}};
+  display_.DestroyTexture(texture);
+  return std::nullopt;
 }
 
 }  // namespace twinpath

@@ -35,7 +35,9 @@ class TextureCache {
   void StopGathering() { gathering_ = false; }
   /// Forgets the pixels that were begun and not needed after all.
   void EndFrame() { loader_.Settle(); }
-  const PictureLoader& Loader() const { return loader_; }
+  /// The time spent waiting for pictures being made on other threads, in all: for the loader's, and for
+  /// the bands of large pictures, which counts reading their files too.
+  double WaitedMilliseconds() const { return loader_.WaitedMilliseconds() + waitedForBands_; }
   /// True when a texture has got new pixels since `BeginFrame`.
   bool Changed() const { return changed_; }
   /// True when a picture has found no room, and got no place. The frame must then be built again after
@@ -66,7 +68,11 @@ class TextureCache {
   };
 
   Place Pack(PictureLoader::Made made);
+  /// A texture of its own for a large picture: a spare of its size, or a new one.
+  TextureId TextureApart(Vec2Int size);
   Place KeepApart(const Bitmap& pixels);
+  /// Nothing when the picture cannot be made in bands after all.
+  std::optional<Place> KeepApartInBands(const Picture& picture, int halvings, Vec2Int size);
   void DropLarge(int idleFrames);
   int PackedAreaInUse() const;
 
@@ -83,6 +89,7 @@ class TextureCache {
   bool changed_ = false;
   bool gathering_ = false;
   bool missed_ = false;
+  double waitedForBands_ = 0;
 };
 
 }  // namespace twinpath

@@ -29,6 +29,27 @@ Bitmap Sprite::Reduced(int halvings) const {
   return pixels;
 }
 
+std::optional<std::filesystem::path> Sprite::FileHalved(int halvings) const {
+  std::filesystem::path baked = file;
+  if (halvings == 0) return baked;
+  if (halvings != 1) return std::nullopt;
+  baked.replace_extension(".half.bitmap");
+  if (!halfBaked_) halfBaked_ = std::filesystem::exists(baked);
+  return *halfBaked_ ? std::optional(baked) : std::nullopt;
+}
+
+std::optional<Vec2Int> Sprite::SizeInBands(int halvings) const {
+  if (!FileHalved(halvings)) return std::nullopt;
+  const Vec2Int whole(PixelSize());
+  return halvings == 0 ? whole : (whole + 1) / 2;
+}
+
+bool Sprite::MakeInBands(int halvings, const BandSink& sink) const {
+  const std::optional<std::filesystem::path> baked = FileHalved(halvings);
+  const std::optional<std::string> bytes = baked ? ReadWholeFile(*baked) : std::nullopt;
+  return bytes && BitmapFile::DecodeInBands(*bytes, sink);
+}
+
 void Sprite::ReportMissing() const { Log::Error("The picture " + path + " cannot be read."); }
 
 }  // namespace twinpath

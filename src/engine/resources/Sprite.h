@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -27,10 +28,17 @@ class Sprite : public Picture {
   /// Large pictures are baked at half their size too, which saves reading the whole and reducing it.
   Bitmap Reduced(int halvings) const override;
   int Area() const override { return static_cast<int>(PixelSize().x * PixelSize().y); }
+  /// Those read whole or at half size, which are baked.
+  std::optional<Vec2Int> SizeInBands(int halvings) const override;
+  bool MakeInBands(int halvings, const BandSink& sink) const override;
   void ReportMissing() const override;
 
  private:
+  /// The baked file that holds the pixels halved so many times, if there is one.
+  std::optional<std::filesystem::path> FileHalved(int halvings) const;
+
   mutable Vec2 pixelSize_{};
+  mutable std::optional<bool> halfBaked_;
 };
 
 }  // namespace twinpath

@@ -125,6 +125,20 @@ TEST_F(HalvedSprite, ReadsTheHalfWhereThereIsOne) {
   EXPECT_EQ(sprite.Reduced(2).pixels, half.Halved().pixels);
 }
 
+TEST_F(HalvedSprite, MakesInBandsWhatItReadsWholeOrHalved) {
+  WriteWholeFile(folder / "Wide.half.bitmap", BitmapFile::Encode(whole.Halved()));
+  for (const int halvings : {0, 1}) {
+    ASSERT_EQ(sprite.SizeInBands(halvings), Vec2Int(whole.width, whole.height) / (1 << halvings));
+    Bitmap made(sprite.SizeInBands(halvings)->x, sprite.SizeInBands(halvings)->y);
+    EXPECT_TRUE(sprite.MakeInBands(halvings, [&](int top, const Bitmap& band) {
+      std::ranges::copy(band.pixels, made.pixels.begin() + top * made.width);
+    }));
+    EXPECT_EQ(made.pixels, sprite.Reduced(halvings).pixels) << halvings << " halvings";
+  }
+  EXPECT_FALSE(sprite.SizeInBands(2)) << "nothing is baked at a quarter";
+  EXPECT_FALSE(sprite.MakeInBands(2, [](int, const Bitmap&) {}));
+}
+
 TEST(ShippedBitmaps, EachHalfIsTheWholeHalved) {
   int halves = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Folders::Assets() / "bitmaps")) {

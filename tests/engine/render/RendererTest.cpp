@@ -89,6 +89,25 @@ TEST(BitmapFile, ReadsTheBandsOfALargePictureSideBySide) {
     EXPECT_FALSE(BitmapFile::Decode(bytes.substr(0, end - 1))) << "cut before the end of band " << band;
   }
   EXPECT_FALSE(BitmapFile::Decode(bytes + "x")) << "more than the bands hold";
+
+  // Given a band at a time, in turn, the bands make the same picture.
+  Bitmap gathered(bitmap.width, bitmap.height);
+  int nextTop = 0;
+  const auto gather = [&](int top, const Bitmap& band) {
+    EXPECT_EQ(top, nextTop);
+    ASSERT_EQ(band.width, bitmap.width);
+    std::ranges::copy(band.pixels, gathered.pixels.begin() + top * bitmap.width);
+    nextTop = top + band.height;
+  };
+  EXPECT_TRUE(BitmapFile::DecodeInBands(bytes, gather));
+  EXPECT_EQ(nextTop, bitmap.height);
+  EXPECT_EQ(gathered.pixels, bitmap.pixels);
+  std::string damaged = bytes;
+  damaged.resize(bytes.size() - sizeOf(3) / 2);
+  damaged.resize(bytes.size(), 0);
+  nextTop = 0;
+  EXPECT_FALSE(BitmapFile::DecodeInBands(damaged, gather)) << "the last band's block cut short";
+  EXPECT_EQ(nextTop, 3 * header.bandRows) << "the bands before it are given";
 }
 
 }  // namespace
