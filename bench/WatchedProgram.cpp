@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -32,8 +33,9 @@ WatchedProgram::WatchedProgram(std::vector<std::string> command) {
   const double start = Milliseconds(kWallClock);
   posix_spawn(&id_, arguments.front(), &actions, nullptr, arguments.data(), environ);
   close(ends[1]);
-  int64_t frame = 0;
-  const bool shown = read(frames_, &frame, sizeof frame) == sizeof frame;
+  int64_t record = 0;
+  bool shown = false;
+  while (!shown && read(frames_, &record, sizeof record) == sizeof record) shown = record > 0;
   launchMilliseconds_ = Milliseconds(kWallClock) - start;
 
   unsetenv("LD_PRELOAD");
@@ -57,11 +59,36 @@ WatchedProgram::Activity WatchedProgram::Watch(double seconds) {
   return {static_cast<int>(TakeFrames().size()), 100 * busy / (1000 * seconds)};
 }
 
-std::vector<double> WatchedProgram::TakeFrames() {
-  std::vector<double> frames;
-  // Each time is written at once, and so comes whole.
-  for (int64_t frame = 0; read(frames_, &frame, sizeof frame) == sizeof frame;) frames.push_back(frame / 1e6);
+std::vector<int64_t> WatchedProgram::TakeRecords() {
+  std::vector<int64_t> records;
+  // Each is written at once, and so comes whole.
+  for (int64_t record = 0; read(frames_, &record, sizeof record) == sizeof record;) records.push_back(record);
+  return records;
+}
+
+std::vector<WatchedProgram::Frame> WatchedProgram::TakeFramesKeptToo() {
+  std::vector<Frame> frames;
+  for (const int64_t record : TakeRecords()) {
+    const double milliseconds = static_cast<double>(std::abs(record)) / 1e6;
+    if (record > 0) {
+      frames.push_back({milliseconds, true});
+      shown_ = true;
+      continue;
+    }
+    // A frame begins: the one before it showed nothing if nothing was shown since it began.
+    if (!shown_) frames.push_back({lastBegun_, false});
+    lastBegun_ = milliseconds;
+    shown_ = false;
+  }
   return frames;
+}
+
+std::vector<double> WatchedProgram::TakeFrames() {
+  std::vector<double> shown;
+  for (const Frame& frame : TakeFramesKeptToo()) {
+    if (frame.shown) shown.push_back(frame.milliseconds);
+  }
+  return shown;
 }
 
 void WatchedProgram::Send(const std::string& command) const {

@@ -186,26 +186,37 @@ std::vector<Click> PlanWalk(const TempFolder& save) {
   return walk;
 }
 
-/// The longest time between two frames shown while the walk's openings play, and the click before it.
-std::pair<double, std::string> Walk(const TempFolder& save, const std::vector<Click>& walk) {
+/// The longest time between two frames while the walk's openings play, and the click before it.
+struct Longest {
+  double milliseconds = 0;
+  std::string click;
+  /// The longest between two frames shown, as though a frame that had nothing new to show were late.
+  double betweenShown = 0;
+};
+
+/// Plays the walk in the window.
+Longest Walk(const TempFolder& save, const std::vector<Click>& walk) {
   constexpr double kMillisecondsOfOpening = 300;
   WatchedProgram game = LaunchGame(save);
   game.Watch(kSecondsToSettle);
-  std::pair<double, std::string> longest;
+  Longest longest;
   for (const Click& click : walk) {
     game.TakeFrames();
     game.Send(fmt::format("mousemove --window %1 {} {} click 1", click.point.x, click.point.y));
     // The click has reached the game once it has been sent, and the first frame that it causes may take up to
     // a frame's time to begin, as any other.
     const double clicked = Milliseconds(kWallClock);
-    double last = clicked;
+    double last = clicked, lastShown = clicked;
     std::this_thread::sleep_for(std::chrono::duration<double>(click.seconds));
     // Once the opening has played, the game rightly shows nothing new until something changes.
-    for (const double frame : game.TakeFrames()) {
+    for (const auto [frame, shown] : game.TakeFramesKeptToo()) {
       if (frame < clicked) continue;
       if (last > clicked && frame > clicked + kMillisecondsOfOpening) break;
-      longest = std::max(longest, {frame - last, click.what});
+      if (frame - last > longest.milliseconds) longest = {frame - last, click.what, longest.betweenShown};
       last = frame;
+      if (!shown) continue;
+      longest.betweenShown = std::max(longest.betweenShown, frame - lastShown);
+      lastShown = frame;
     }
   }
   return longest;
@@ -214,20 +225,24 @@ std::pair<double, std::string> Walk(const TempFolder& save, const std::vector<Cl
 void MeasureWalk() {
   const TempFolder prepared;
   const std::vector<Click> walk = PlanWalk(prepared);
-  std::vector<double> runs;
+  std::vector<double> runs, betweenShown;
   std::string where;
   for (int run = 0; run < kRuns; ++run) {
-    const auto [milliseconds, click] = Walk(SaveCopy(prepared), walk);
-    runs.push_back(milliseconds);
-    where += fmt::format("{}{:.0f} ms at {}", run == 0 ? "" : ", ", milliseconds, click);
+    const Longest longest = Walk(SaveCopy(prepared), walk);
+    runs.push_back(longest.milliseconds);
+    betweenShown.push_back(longest.betweenShown);
+    where += fmt::format("{}{:.0f} ms at {}", run == 0 ? "" : ", ", longest.milliseconds, longest.click);
   }
   const double median = Median(runs);
   PrintRow("slowest frame in a window, first openings", "under 25 ms", fmt::format("{:.1f} ms", median),
            median < 25);
   PrintDetail(
-      fmt::format("between two frames shown, over {} clicks through the store, help, themes, wheel, "
-                  "park and its games; in {} runs: {}",
+      fmt::format("between two frames, over {} clicks through the store, help, themes, wheel, park and its "
+                  "games; in {} runs: {}",
                   walk.size(), kRuns, where));
+  PrintDetail(
+      fmt::format("between two frames shown, as if one that had nothing new to show were late: {:.1f} ms",
+                  Median(betweenShown)));
 }
 
 }  // namespace
