@@ -50,9 +50,11 @@ TextureCache::Place TextureCache::Find(const Picture& picture, int halvings) {
       return found->second.place;
     }
   }
-  // A large one that can be made in bands is made so when it is placed, and never whole.
+  // A scene's background that can be made in bands is made so when it is placed, and never whole: a switch
+  // shows two of them, and a third in memory would take more than the heap keeps ready. Smaller pictures are
+  // made side by side on the loader's threads.
   const std::optional<Vec2Int> inBands = picture.SizeInBands(halvings);
-  const bool largeInBands = inBands && IsLarge(*inBands);
+  const bool largeInBands = inBands && inBands->x * inBands->y > kAreaOfAScene;
   if (gathering_) {
     if (!largeInBands) loader_.Request(picture, halvings);
     missed_ = true;
