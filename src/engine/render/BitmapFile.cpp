@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -129,15 +130,12 @@ bool DecodeInBands(std::string_view bytes, const BandSink& sink) {
   std::vector<Bitmap> buffer(buffers, Bitmap::Unfilled(layout->header.width, layout->header.bandRows));
   std::vector<State> states(bands, State::Waiting);
   std::mutex mutex;
-  std::condition_variable changed;
+  std::condition_variable_any changed;
   int nextToRead = 0, given = 0;
-  bool stopping = false;
 
-  const auto read = [&] {
+  const auto read = [&](const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (true) {
-      changed.wait(lock, [&] { return stopping || nextToRead == bands || nextToRead < given + buffers; });
-      if (stopping || nextToRead == bands) return;
+    while (changed.wait(lock, stop, [&] { return nextToRead < std::min(bands, given + buffers); })) {
       const int band = nextToRead++;
       Bitmap& into = buffer[band % buffers];
       lock.unlock();
@@ -149,26 +147,21 @@ bool DecodeInBands(std::string_view bytes, const BandSink& sink) {
       changed.notify_all();
     }
   };
+  // However this ends, the helpers are stopped and waited for before anything that they use goes.
   std::vector<std::jthread> readers;
   for (int i = 0; i < helpers; ++i) readers.emplace_back(read);
 
-  bool whole = true;
-  for (int band = 0; band < bands && whole; ++band) {
+  for (int band = 0; band < bands; ++band) {
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return states[band] != State::Waiting; });
-    whole = states[band] == State::Read;
+    if (states[band] == State::Damaged) return false;
     lock.unlock();
-    if (whole) sink(layout->Top(band), buffer[band % buffers]);
+    sink(layout->Top(band), buffer[band % buffers]);
     lock.lock();
     ++given;
     changed.notify_all();
   }
-  {
-    const std::scoped_lock lock(mutex);
-    stopping = true;
-  }
-  changed.notify_all();
-  return whole;
+  return true;
 }
 
 }  // namespace twinpath::BitmapFile
