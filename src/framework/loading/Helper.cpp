@@ -19,7 +19,10 @@ Color ColorFromHex(std::string_view hex) {
   // A channel that the text lacks, or that is not written in hexadecimal, is 0.
   const auto channel = [hex](size_t at) {
     unsigned value = 0;
-    if (at + 2 <= hex.size()) std::from_chars(hex.data() + at, hex.data() + at + 2, value, 16);
+    if (at + 2 > hex.size()) return 0.f;
+    const char* end = hex.data() + at + 2;
+    // A pair read only in part, such as "FZ", is not hexadecimal either.
+    if (std::from_chars(hex.data() + at, end, value, 16).ptr != end) return 0.f;
     return static_cast<float>(value) / 255;
   };
   // Only a text of exactly eight digits has an alpha; any other is opaque.

@@ -58,7 +58,7 @@ TEST_F(LoadingTest, AtlasSpritesAreFoundByTheirWholeName) {
 
 TEST(Helper, TimersDropWholeHours) { EXPECT_EQ(Util::Helper::FormatTimer(3725), "02:05"); }
 
-TEST(Helper, ColoursTakeTheirAlphaOnlyFromEightDigits) {
+TEST(Helper, ColoursTakeTheirAlphaOnlyFromEightDigitsAndReadAPairThatIsNotHexAsZero) {
   const Color red{1, 0, 0, 1};
   const std::pair<const char*, Color> cases[] = {
       {"#FF000080", red.WithAlpha(128 / 255.f)},
@@ -67,6 +67,9 @@ TEST(Helper, ColoursTakeTheirAlphaOnlyFromEightDigits) {
       {"#FF00008", red},
       {"FF0000800", red},
       {"#FF", red},
+      {"FZ0000", kBlack},
+      {"ZF00FF", {0, 0, 1, 1}},
+      {"FF00-1", red},
   };
   for (const auto& [text, colour] : cases) EXPECT_EQ(Util::Helper::ColorFromHex(text), colour) << text;
 }
