@@ -33,6 +33,7 @@ TEST_F(LevelEndTest, ATimeOutsReviveGivesHalfTheTimeFromTheNextTapAndIsCountedIn
 
 TEST_F(LevelEndTest, AnExplosionsReviveTakesAllBombsAway) {
   Play({"aabb", "ccdd"}, R"({"boom": 3})");
+  Tap({2, 0});  // starts the clocks
   PutBomb({0, 0}, 1);
   ASSERT_TRUE(game().WaitUntil([this] { return View().status == GameStatus::Pause; }));
   EXPECT_TRUE(game().FindNode("Effects/Explosion"));

@@ -29,6 +29,14 @@ class LinkBoardTest : public BoardTest {
   }
 
   void GiveHammer(Cell cell) { Board().Slot(cell).SetGamePropType(GamePropType::Eliminate); }
+
+  /// The level's last bomb has come, and it waits with the level's clock of 200 seconds.
+  void ExpectNextBombHeld() {
+    ASSERT_EQ(Board().nBoomCount, 0);
+    ASSERT_TRUE(Board().pCurBoomSlot);
+    EXPECT_EQ(View().time, 200);
+    EXPECT_EQ(Board().pCurBoomSlot->nResidueBoomTime(), 100);
+  }
 };
 
 TEST_F(LinkBoardTest, LinksScoreTheirPathAndFailedOnesChangeNothing) {
@@ -147,11 +155,39 @@ TEST_F(LinkBoardTest, ALayoutDealtWithoutAPairIsShuffledAndTheClocksWaitForTheFi
   EXPECT_LT(Board().pCurBoomSlot->nResidueBoomTime(), 100);
 }
 
+TEST_F(LinkBoardTest, ABombThatTheMagicStickBringsBeforeTheFirstTapWaitsForItWithTheClock) {
+  game().Set("Prop_MagicStick", 1);
+  Play({"abbc", "abbc"}, R"({"boom": 2})");
+  PutBomb({0, 0}, SlotItem::kWholeFuse);
+  game().Tap("MagicStickBtn");
+  game().Wait(2);
+  AwaitBoard(game());
+  ExpectNextBombHeld();
+
+  Tap({1, 0});
+  game().Wait(2.5f);
+  EXPECT_EQ(View().time, 197);
+  EXPECT_EQ(Board().pCurBoomSlot->nResidueBoomTime(), 97);
+}
+
+TEST_F(LinkBoardTest, ABombThatHammersBringBeforeTheFirstTapWaitsForItWithTheClock) {
+  Play({"aabb", "ccdd"}, R"({"boom": 2})");
+  PutBomb({0, 0}, SlotItem::kWholeFuse);
+  // Each throw strikes a pair drawn at random, until it is the bomb's.
+  for (int throws = 0; throws < 3 && Board().nBoomCount > 0; ++throws) {
+    Board().GamePropEliminate(Board().Slot({0, 0}));
+    game().Wait(1.5f);
+  }
+  EXPECT_EQ(Drawn()[0].substr(0, 2), "..");
+  ExpectNextBombHeld();
+}
+
 TEST_F(LinkBoardTest, AShuffleDuringARemovalLeavesNoGhostAndABombThatHasGoneNeverExplodes) {
   Play({"aabb", "ccdd"}, R"({"boom": 3})");
+  Tap({0, 0});
   PutBomb({0, 0}, 1);
   game().Wait(0.8f);
-  Link({0, 0}, {1, 0});
+  Tap({1, 0});
   EXPECT_FALSE(game().FindControl("MagicStickBtn"));
   game().Wait(0.6f);
   EXPECT_TRUE(game().FindControl("MagicStickBtn"));
@@ -169,6 +205,7 @@ TEST_F(LinkBoardTest, AShuffleDuringARemovalLeavesNoGhostAndABombThatHasGoneNeve
 
 TEST_F(LinkBoardTest, TheMagicStickTakesTheBombsPairWithoutAPathAndNewPicturesKeepThePairs) {
   Play({"abcc", "badd"}, R"({"boom": 1})");
+  Tap({2, 1});  // starts the clocks
   PutBomb({0, 0}, 1);
   game().Wait(0.8f);
   Board().UsePropMagicStick();

@@ -37,7 +37,8 @@ void SlotControl::SetBoomOne(SlotItem& cell, int secondsLeft) {
   ClearCurBoomSlot();
   pCurBoomSlot = cell;
   cell.SetBoom(SlotItem::kFuseSeconds, secondsLeft);
-  if (Global::pMain()->IsPaused()) cell.PauseBoomTime();
+  // The fuse starts with the level's clock: a prop may bring the next bomb before the first tap.
+  if (Global::pMain()->AreClocksHeld()) cell.PauseBoomTime();
   Global::pMain()->pMenuCtrl->pPropMagicStick->SetLock(false);
 }
 

@@ -275,7 +275,7 @@ void GameMain::ResumeClock() {
     // A resumed clock was built with only the seconds that were left, and would go back to those.
     clockResumed_ ? InitTime(false, 0) : pTimer->RecoveryTime();
   }
-  paused_ || !clocksStarted_ ? pTimer->Pause() : pTimer->Play();
+  AreClocksHeld() ? pTimer->Pause() : pTimer->Play();
 }
 
 void GameMain::replaceBg_(int id) {

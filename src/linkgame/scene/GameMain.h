@@ -48,6 +48,8 @@ class GameMain : public Component {
   /// Holds or releases the level's clock and the bomb's.
   void PauseGame(bool pause);
   bool IsPaused() const { return paused_; }
+  /// The clocks stand: the game is paused, or no tap has started them yet. A bomb that comes now waits too.
+  bool AreClocksHeld() const { return paused_ || !clocksStarted_; }
   /// After the board has moved: the clock goes on, on a countdown level from its start, unless the game is
   /// paused or no tap has started it yet.
   void ResumeClock();
