@@ -129,6 +129,27 @@ TEST_F(MainScreen, TheCountdownCountsDaysAsHoursAndCatchesUpAfterThePause) {
   EXPECT_TRUE(IsTextVisible("25:01:01"));
 }
 
+TEST_F(MainScreen, TheCountdownShowsTheLastSecondAndRenewsThePeriodOnceItHasEnded) {
+  Start(8);
+  const DateTime end = Global::pChallenge().RefreshTime();
+  game().Background();
+  game().SetClock(end.AddSeconds(-0.4));
+  game().Foreground();
+  // Each renewal, even of a period that goes on, writes the period's stars again.
+  int renewals = 0;
+  while (DateTime::Now() < end.AddSeconds(1.5)) {
+    game().Set(GEnum::Challenge::STARNUM, Json());
+    game().Step();
+    if (!game().Get(GEnum::Challenge::STARNUM).IsNull()) ++renewals;
+    if (DateTime::Now() < end) {
+      EXPECT_TRUE(IsTextVisible("00:00:01")) << DateTime::Now().ToString();
+    }
+  }
+  EXPECT_EQ(renewals, 1);
+  EXPECT_GT(Global::pChallenge().RefreshTime(), end);
+  EXPECT_TRUE(IsTextVisible("47:59:5"));
+}
+
 TEST_F(MainScreen, CoinsFlyFromAPopupToTheCounter) {
   Start(5);
   const auto flying = [] { return SceneMgr::tfTopRoot().ChildCount(); };

@@ -142,7 +142,9 @@ int ChallengeMgr::_chestId(bool isHell) {
 }
 
 int ChallengeMgr::GetTimeRemaining() const {
-  const double seconds = std::nearbyint(RefreshTime().SecondsSince(DateTime::Now()));
+  // Counted up, so that it is 0 only once the period has ended: the main screen's countdown renews the
+  // period when it reaches 0.
+  const double seconds = std::ceil(RefreshTime().SecondsSince(DateTime::Now()));
   return static_cast<int>(std::clamp<double>(seconds, 0, Limits::kLargestCount));
 }
 

@@ -24,7 +24,7 @@ class ChallengeMgr : public Object {
   /// Replaces the period's challenge and chest by harder ones. Its map and its end stay.
   void BecomeHellMode();
 
-  /// Seconds until the period ends.
+  /// Whole seconds until the period ends, a part of one counted as one: 0 only once it has ended.
   int GetTimeRemaining() const;
   /// The id of the level `CurLv` in the table of challenge levels; 0 past the last.
   int GetLvId() const;

@@ -1,5 +1,8 @@
 #include "mainscreen/home/MainScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "engine/Application.h"
@@ -177,13 +180,21 @@ void MainScene::ShowChallengeMarks() {
 }
 
 void MainScene::StartCountdown() {
-  const int seconds = Global::pChallenge().GetTimeRemaining();
-  const Callback<int> show{this, [this](int left) { chTimeTex->SetText(CountdownText(left)); }};
+  const Challenge::ChallengeMgr& challenge = Global::pChallenge();
+  // To the end itself, which need not fall on a whole second of the clock.
+  const auto seconds =
+      static_cast<float>(std::max(0.0, challenge.RefreshTime().SecondsSince(DateTime::Now())));
+  // A second begun shows as a whole one, as `GetTimeRemaining` counts it: 0 only at the end.
+  const Callback<float> show{
+      this, [this](float left) { chTimeTex->SetText(CountdownText(static_cast<int>(std::ceil(left)))); }};
   show(seconds);
   chTw.Kill();
   chTw = TweenMgr::NumberTo(seconds, seconds, 0, show).SetEase(Ease::Linear).OnComplete(this, [this] {
-    Global::pChallenge().Reset();
-    ShowChallengeMarks();
+    // The screen's frames may have run ahead of the clock; a period is renewed only once it has ended.
+    if (Global::pChallenge().GetTimeRemaining() == 0) {
+      Global::pChallenge().Reset();
+      ShowChallengeMarks();
+    }
     StartCountdown();
   });
 }
