@@ -33,6 +33,21 @@ class NoVault final : public Vault {
   std::optional<std::string> Unseal(std::string_view) override { return std::nullopt; }
 };
 
+/// Seals by marking the text, and counts its seals.
+class CountingVault final : public Vault {
+ public:
+  std::optional<std::string> Seal(std::string_view plain) override {
+    ++seals;
+    return "box:" + std::string(plain);
+  }
+  std::optional<std::string> Unseal(std::string_view sealed) override {
+    if (!sealed.starts_with("box:")) return std::nullopt;
+    return std::string(sealed.substr(4));
+  }
+
+  int seals = 0;
+};
+
 class IdentityTest : public GameTest {
  protected:
   IdentityTest() { Setting("needIdentityVerify", true); }
@@ -288,6 +303,7 @@ TEST_F(IdentityServiceTest, WhatCannotBeSealedLeavesThePlayerUnverifiedAndIsNeve
   EXPECT_TRUE(IsOpen(kForm));
   EXPECT_EQ(Stored()["isVerify"], false);
   AwaitReplies();
+  EXPECT_TRUE(server.Requests().empty()) << "the form sent what it could not keep";
 
   // A record whose sealed name and number no longer open.
   game().Restart();
@@ -297,9 +313,17 @@ TEST_F(IdentityServiceTest, WhatCannotBeSealedLeavesThePlayerUnverifiedAndIsNeve
                                             {"dayOfYear", 63}}));
   OpenForm();
   AwaitReplies();
-  const auto requests = server.Requests();
-  ASSERT_EQ(requests.size(), 1u) << "only the form's own check";
-  EXPECT_THAT(requests[0].body, HasSubstr(kName));
+  EXPECT_TRUE(server.Requests().empty()) << "the start verified again what no longer opens";
+}
+
+TEST_F(IdentityServiceTest, TheNameAndNumberAreSealedOnceForTheirWholeCheck) {
+  const CountingVault& vault = InstallService<Vault, CountingVault>(options);
+  OpenForm();
+  Pass(kMinor);
+  AwaitReplies();
+  game().Wait(2);  // a minor's play time is saved every second
+  EXPECT_EQ(vault.seals, 2);
+  EXPECT_EQ(Stored()["realName"], "sealed:box:" + kName);
 }
 
 TEST_F(IdentityServiceTest, ItsOwnHeadersComeInOrder) {

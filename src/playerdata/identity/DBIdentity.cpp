@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kSealedMark = "sealed:";
 
 /// What cannot be sealed is not stored.
-std::string Sealed(const std::string& plain) {
+std::string Seal(const std::string& plain) {
   if (plain.empty()) return {};
   const std::optional<std::string> sealed = App().GetHost().Service<Vault>().Seal(plain);
   return sealed ? std::string(kSealedMark) + *sealed : "";
@@ -56,11 +56,14 @@ void DBIdentity::setVerify(bool isVerify, std::optional<std::string> pi) {
   Save();
 }
 
+bool DBIdentity::canKeep(const std::string& realName, const std::string& card) const {
+  if (!Sealed(realName, name_).empty() && !Sealed(card, card_).empty()) return true;
+  MDebug::LogError("DBIdentity: the name and number cannot be sealed, and are not kept");
+  return false;
+}
+
 std::optional<bool> DBIdentity::setNameAndCard(std::string realName, std::string card) {
-  if (Sealed(realName).empty() || Sealed(card).empty()) {
-    MDebug::LogError("DBIdentity: the name and number cannot be sealed, and are not kept");
-    return std::nullopt;
-  }
+  if (!canKeep(realName, card)) return std::nullopt;
   data_.isAdult = IdentityDataManager::checkAdult(card, DateTime::Today());
   data_.realName = std::move(realName);
   data_.identityCard = std::move(card);
@@ -85,9 +88,14 @@ void DBIdentity::setUserId(int64_t id) {
 
 void DBIdentity::Save() const {
   IdentityData stored = data_;
-  stored.realName = Sealed(data_.realName);
-  stored.identityCard = Sealed(data_.identityCard);
+  stored.realName = Sealed(data_.realName, name_);
+  stored.identityCard = Sealed(data_.identityCard, card_);
   StorageMgr::SetObject(KEY, stored, false);
+}
+
+const std::string& DBIdentity::Sealed(const std::string& plain, Sealing& last) {
+  if (plain != last.plain || last.sealed.empty()) last = {.plain = plain, .sealed = Seal(plain)};
+  return last.sealed;
 }
 
 }  // namespace twinpath

@@ -45,6 +45,9 @@ class DBIdentity {
   const IdentityData& data() const { return data_; }
 
   void setVerify(bool isVerify, std::optional<std::string> pi);
+  /// Whether the host can seal the name and the number, so that `setNameAndCard` will keep them. Their
+  /// sealed texts are kept for it.
+  bool canKeep(const std::string& realName, const std::string& card) const;
   /// Gives whether the number is an adult's; nothing when the host cannot seal them, and then nothing is
   /// kept.
   std::optional<bool> setNameAndCard(std::string realName, std::string card);
@@ -53,9 +56,19 @@ class DBIdentity {
   void setUserId(int64_t id);
 
  private:
+  /// The last text sealed for a field, which is stored again as long as the field holds it.
+  struct Sealing {
+    std::string plain;
+    std::string sealed;
+  };
+
   void Save() const;
+  /// Empty when the host cannot seal it.
+  static const std::string& Sealed(const std::string& plain, Sealing& last);
 
   IdentityData data_;
+  mutable Sealing name_;
+  mutable Sealing card_;
 };
 
 }  // namespace twinpath

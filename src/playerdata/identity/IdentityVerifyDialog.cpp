@@ -52,6 +52,9 @@ void IdentityVerifyDialog::ClickBtnYes() {
   std::ranges::replace(cardNum, 'x', 'X');  // the one letter that a number may hold
   if (const std::string_view objection = Objection(realName_, cardNum); !objection.empty()) {
     IdentityTipDialog::Create(objection);
+  } else if (!DBIdentity::I().canKeep(realName_, cardNum)) {
+    // Nothing goes to the server that the device could not keep afterwards.
+    IdentityTipDialog::Create("Identity.NotKept");
   } else if (NetIdentityManager::IsInUse()) {
     VerifyOnline();
   } else if (setCardInfo("local_pi")) {
