@@ -1,18 +1,25 @@
 #include "drive/Park.h"
 
+#include "drive/BallChainBot.h"
 #include "drive/FindPairsBot.h"
 #include "drive/LinkBot.h"
 #include "drive/Navigation.h"
 #include "drive/SlideThreeBot.h"
 #include "drive/WoodBlockBot.h"
 #include "engine/core/RunScoped.h"
+#include "engine/host/Billing.h"
 #include "engine/tween/Tweens.h"
 #include "framework/registry/Global.h"
 #include "linkgame/props/PropMng.h"
+#include "mainscreen/store/StoresMgr.h"
+#include "mainscreen/tables/DataCfg.h"
 #include "minigames/findsame/DataMgr.h"
+#include "minigames/klotski/DataMgr.h"
 #include "minigames/park/AmusementParkMgr.h"
+#include "playerdata/identity/DBIdentity.h"
 #include "playerdata/records/Storage.h"
 #include "support/GameTest.h"
+#include "support/InstallService.h"
 #include "support/LoggedEvents.h"
 #include "support/ScriptedAds.h"
 
@@ -21,9 +28,22 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A store whose answer comes when the test gives it, as a real one's may come long after the store closed.
+class LateBilling final : public Billing {
+ public:
+  void Purchase(const Offer&, Callback<Result> done) override { answer = std::move(done); }
+
+  Callback<Result> answer;
+};
+
 class ParkTest : public GameTest {
  protected:
   static GameFindSame::DataMgr& Pairs() { return GameFindSame::DataMgr::I(); }
+  /// The clock of the timed game that is being played.
+  static const TimeProgress& Clock(AmusementParkType type) {
+    return type == AmusementParkType::Klotski ? *GameKlotski::DataMgr::I().pSlotCtrl->pTimeBar
+                                              : *Pairs().pSlotCtrl->pTimeBar;
+  }
   static int Gold() { return Global::pProp().money(); }
   std::string TicketsShown() { return game().FindNode("FindSame/Bar/Tickets/Count")->Get<Text>().Value(); }
 
@@ -139,24 +159,70 @@ TEST_F(ParkTest, TheQuitDialogHoldsTheGameUntilThePlayerStays) {
 // next move once the dialog has gone.
 TEST_F(ParkTest, ADialogOverAGameInPlayInterruptsTheBots) {
   StartAtPark(game());
-  for (const auto type :
-       {AmusementParkType::FindSame, AmusementParkType::Klotski, AmusementParkType::WoodBlock}) {
+  for (const auto type : {AmusementParkType::FindSame, AmusementParkType::Klotski,
+                          AmusementParkType::WoodBlock, AmusementParkType::Zuma}) {
     EnterMiniGame(game(), type);
     const auto move = [this, type] {
-      if (type == AmusementParkType::WoodBlock)
-        return WoodBlockBot(game()).Move(WoodBlockBot::Style::Careful);
-      return type == AmusementParkType::Klotski ? SlideThreeBot::MakeGroup(game())
-                                                : FindPairsBot::TapPair(game());
+      switch (type) {
+        case AmusementParkType::WoodBlock: return WoodBlockBot(game()).Move(WoodBlockBot::Style::Careful);
+        case AmusementParkType::Klotski: return SlideThreeBot::MakeGroup(game());
+        case AmusementParkType::Zuma: return BallChainBot(game(), 0.5f).Move();
+        case AmusementParkType::FindSame: break;
+      }
+      return FindPairsBot::TapPair(game());
     };
     Global::CreateTipDialog("Store.PurchaseFailed");
     AwaitDialog(game(), "TipDialog");
-    EXPECT_THROW(move(), Interruption);
+    EXPECT_THROW(move(), Interruption) << static_cast<int>(type);
     game().Tap("TipDialog/Panel/Yes");
     AwaitClosed(game(), "TipDialog");
     EXPECT_TRUE(move());
     game().Back();
     LeaveBy("QuitGameDialog/Panel/Yes");
   }
+}
+
+TEST_F(ParkTest, APaymentsLateAnswerHoldsATimedGameUntilItsDialogCloses) {
+  LateBilling& billing = InstallService<Billing, LateBilling>(options);
+  StartAtPark(game());
+  const Row<cfbt_Stores> offer = Global::pStores().Get(BuySpotType::Stores).front();
+  for (const auto& [type, result, dialog, button] :
+       {std::tuple(AmusementParkType::FindSame, Billing::Result::Paid, "CurrencyRewardDialog", "ReceiveBtn"),
+        std::tuple(AmusementParkType::Klotski, Billing::Result::Failed, "TipDialog",
+                   "TipDialog/Panel/Yes")}) {
+    EnterMiniGame(game(), type);
+    Global::pStores().Buy(*offer, StoresMgr::Id(offer->id), {});
+    billing.answer(result);
+    AwaitDialog(game(), dialog);
+    const int held = Clock(type).Time();
+    game().Wait(2);
+    EXPECT_EQ(Clock(type).Time(), held) << dialog;
+
+    game().Tap(button);
+    AwaitClosed(game(), dialog);
+    game().Wait(2);
+    EXPECT_LT(Clock(type).Time(), held) << dialog;
+    EXPECT_TRUE(game().FindControl("Close")) << dialog;
+    game().Back();
+    LeaveBy("QuitGameDialog/Panel/Yes");
+  }
+}
+
+TEST_F(ParkTest, TheEndOfAMinorsTimeToPlayHoldsATimedGame) {
+  Setting("needIdentityVerify", true);
+  // An invented minor; no place has the region code 910000.
+  game().Set(DBIdentity::KEY, Json::Object({{"isVerify", true},
+                                            {"realName", "林小满"},
+                                            {"identityCard", "910000201409020011"},
+                                            {"dayOfYear", 63}}));
+  StartAtPark(game());
+  EnterMiniGame(game(), AmusementParkType::FindSame);
+  game().SetClock(DateTime(2026, 3, 4, 22));
+  AwaitDialog(game(), "IdentityPopDialog");
+  const int held = Clock(AmusementParkType::FindSame).Time();
+  game().Wait(2);
+  EXPECT_EQ(Clock(AmusementParkType::FindSame).Time(), held);
+  EXPECT_FALSE(Pairs().pMain->IsPlaying());
 }
 
 TEST_F(ParkTest, QuittingAtAnyMomentCostsNothingAndFreezesNothingElse) {

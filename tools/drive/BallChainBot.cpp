@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "drive/Navigation.h"
+#include "framework/widgets/MButton.h"
 #include "minigames/zuma/DataMgr.h"
 #include "minigames/zuma/SlotControl.h"
 
@@ -38,7 +40,8 @@ std::vector<Ref<SlotItem>> FindPair() {
 bool BallChainBot::Move() {
   driver_.WaitUntil(IsLost, secondsPerPair_ * kSearchShare);
   std::vector<Ref<SlotItem>> pair;
-  driver_.WaitUntil([&] { return IsLost() || !(pair = FindPair()).empty(); });
+  driver_.WaitUntil([&] { return IsLost() || !(pair = FindPair()).empty() || !OpenDialogs().empty(); });
+  if (!IsLost() && !OpenDialogs().empty()) throw Interruption(OpenDialogs().back() + " covers the chain");
   if (!pair.empty()) {
     Tap(pair.front());
     driver_.Wait(secondsPerPair_ * (1 - kSearchShare));
@@ -54,8 +57,11 @@ double BallChainBot::PlayToEnd() {
 }
 
 void BallChainBot::Tap(Ref<SlotItem> ball) {
-  driver_.WaitUntil([] { return IsLost() || Status() == GameStatus::Playing; });
-  if (!IsLost() && CanBeTapped(ball)) driver_.Tap(driver_.PointOf(ball->GetNode()));
+  AwaitTurn(driver_, [] { return IsLost() || Status() == GameStatus::Playing; });
+  if (IsLost() || !CanBeTapped(ball)) return;
+  const Vec2 point = driver_.PointOf(ball->GetNode());
+  RequireReach(driver_, point, ball->GetNode().Get<MButton>());
+  driver_.Tap(point);
 }
 
 }  // namespace twinpath

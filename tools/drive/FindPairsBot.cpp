@@ -22,8 +22,7 @@ void TapTile(Driver& game, const GridItem& tile) {
 
 bool TapPair(Driver& game, float lookSeconds) {
   const MiniGameScene& scene = *DataMgr::I().pMain;
-  if (!game.WaitUntil([&] { return scene.IsPlaying() || scene.HasEnded(); }))
-    throw DriveError("the game is stuck");
+  AwaitTurn(game, [&] { return scene.IsPlaying() || scene.HasEnded(); });
   game.Wait(lookSeconds);
   if (scene.HasEnded()) return false;
 

@@ -51,6 +51,14 @@ void RequireReach(const Driver& game, Vec2 point, const Component& handler) {
   throw DriveError(fmt::format("no press reaches the {}", name));
 }
 
+void AwaitTurn(Driver& game, const std::function<bool()>& ready) {
+  const bool came = game.WaitUntil([&] { return ready() || !OpenDialogs().empty(); });
+  if (ready()) return;
+  if (const std::vector<std::string> dialogs = OpenDialogs(); !dialogs.empty())
+    throw Interruption(fmt::format("{} covers the game", dialogs.back()));
+  if (!came) throw DriveError("the game is stuck");
+}
+
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;
   for (const Text* text : App().Root().FindAll<Text>()) {

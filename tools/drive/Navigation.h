@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ std::vector<std::string> OpenDialogs();
 bool IsOpen(std::string_view dialog);
 /// Throws unless a press at `point` reaches `handler`: an `Interruption` while a dialog is open.
 void RequireReach(const Driver& game, Vec2 point, const Component& handler);
+/// Waits until `ready`. Throws `Interruption` when a dialog comes over the game first, which holds a game in
+/// play, and `DriveError` when neither comes.
+void AwaitTurn(Driver& game, const std::function<bool()>& ready);
 std::vector<std::string> VisibleTexts();
 bool IsTextVisible(std::string_view part);
 

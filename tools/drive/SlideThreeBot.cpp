@@ -83,8 +83,7 @@ bool MakeGroup(Driver& game) {
   const GridShape& grid = DataMgr::I().cfg;
   const MiniGameScene& scene = *DataMgr::I().pMain;
   const GameKlotski::SlotControl& board = *DataMgr::I().pSlotCtrl;
-  if (!game.WaitUntil([&] { return scene.IsPlaying() || scene.HasEnded(); }))
-    throw DriveError("the game is stuck");
+  AwaitTurn(game, [&] { return scene.IsPlaying() || scene.HasEnded(); });
 
   // A drag can end early, at a squeeze between two tiles, so none is tried twice on the same board.
   std::map<Board, std::set<Move>> tried;
@@ -95,8 +94,11 @@ bool MakeGroup(Driver& game) {
     const Vec2 from = PointOf(game, grid.CellOf(move.first));
     RequireReach(game, from, *board.pOperCtrl);
     game.Drag({from, PointOf(game, grid.CellOf(move.second))});
-    game.WaitUntil([&] { return board.pOperCtrl->IsIdle() || scene.HasEnded(); });
+    game.WaitUntil([&] { return board.pOperCtrl->IsIdle() || scene.HasEnded() || !OpenDialogs().empty(); });
   }
+  // Play stops for a group that pops out, or for a dialog that holds the game.
+  if (!scene.HasEnded() && !OpenDialogs().empty())
+    throw Interruption(OpenDialogs().back() + " covers the game");
   return !scene.HasEnded();
 }
 

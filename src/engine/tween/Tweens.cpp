@@ -246,6 +246,12 @@ void PlayAllOutside(const Node& screen) {
   });
 }
 
+void PauseAllWithin(const Node& screen) {
+  ForEach([&](TweenState& tween) {
+    if (IsWithin(tween.owner.Get(), screen)) tween.suspended = true;
+  });
+}
+
 void Step(float seconds) {
   ForEach([seconds](TweenState& tween) {
     if (tween.IsPlaying()) tween.Advance(seconds);

@@ -73,6 +73,8 @@ void PauseAll();
 void PlayAll();
 /// The same, except for the tweens owned by `screen` or by anything in it: for leaving a paused screen.
 void PlayAllOutside(const Node& screen);
+/// `PauseAll` for only the tweens owned by `screen` or by anything in it, so that a dialog over it goes on.
+void PauseAllWithin(const Node& screen);
 
 /// Advances every tween. Those made by callbacks meanwhile take their first step in the next frame.
 void Step(float seconds);

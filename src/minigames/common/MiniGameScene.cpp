@@ -31,6 +31,19 @@ void MiniGameScene::OnStart() { Write(traits_.gamesStarted, Read(traits_.gamesSt
 
 void MiniGameScene::OnUpdate(float) {
   if (BackKeyReaches(*closeBtn)) AskToQuit();
+  HoldWhileCovered();
+}
+
+void MiniGameScene::HoldWhileCovered() {
+  const bool isCovered = !SceneMgr::showingDialogs().empty();
+  if (coveredStatus_) {
+    if (!isCovered) Resume(*std::exchange(coveredStatus_, std::nullopt));
+    return;
+  }
+  // The quit dialog holds the game itself, and the result dialog comes once nothing is left to hold.
+  if (!isCovered || ended_ || !closeBtn->Interactable()) return;
+  Tweens::PauseAllWithin(GetNode());
+  coveredStatus_ = Hold();
 }
 
 void MiniGameScene::SetGameStatus(GameStatus status) {
@@ -42,10 +55,8 @@ void MiniGameScene::SetGameStatus(GameStatus status) {
 void MiniGameScene::AskToQuit() {
   QuitGameDialog* dialog = Global::pParkMgr().QuitGame(traits_.type);
   if (!dialog) return;
-  closeBtn->SetInteractable(false);
   Tweens::PauseAll();
-  const GameStatus interrupted = kGameStatus;
-  SetGameStatus(GameStatus::Pause);
+  const GameStatus interrupted = Hold();
 
   const auto giveUp = [this, leave = dialog->func_callback_sure] {
     // The game stays frozen until its screen is gone, but a save that was waiting must go on.
@@ -54,6 +65,13 @@ void MiniGameScene::AskToQuit() {
   };
   dialog->func_callback_sure = {this, giveUp};
   dialog->func_callback_close = {this, [this, interrupted] { Resume(interrupted); }};
+}
+
+GameStatus MiniGameScene::Hold() {
+  closeBtn->SetInteractable(false);
+  const GameStatus interrupted = kGameStatus;
+  SetGameStatus(GameStatus::Pause);
+  return interrupted;
 }
 
 void MiniGameScene::Resume(GameStatus status) {

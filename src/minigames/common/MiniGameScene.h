@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "framework/widgets/MButton.h"
@@ -24,9 +25,9 @@ struct MiniGameTraits {
   GameStatus endStatus;
 };
 
-/// The root of a mini-game with tiles: holds the play state, pauses behind the quit dialog, and ends the
-/// game. It sits on the screen's root node, whose layout uses "MiniGames/Screen". Games derive from
-/// `MiniGameSceneOf`.
+/// The root of a mini-game with tiles: holds the play state, pauses behind the quit dialog and behind any
+/// other dialog that comes over the game in play, and ends the game. It sits on the screen's root node, whose
+/// layout uses "MiniGames/Screen". Games derive from `MiniGameSceneOf`.
 class MiniGameScene : public Component {
  public:
   GameStatus kGameStatus = GameStatus::None;
@@ -55,11 +56,18 @@ class MiniGameScene : public Component {
 
  private:
   void AskToQuit();
+  /// Stops play and the close button, and gives the status that play had.
+  GameStatus Hold();
   void Resume(GameStatus status);
+  /// A dialog that comes over the game in play, such as a payment's late answer or the end of a minor's time
+  /// to play, holds the game until no dialog is left. The dialog's own tweens go on.
+  void HoldWhileCovered();
 
   const MiniGameTraits traits_;
   Ref<MButton> closeBtn;
   bool ended_ = false;
+  /// What play was before a dialog came over it; empty while none holds it.
+  std::optional<GameStatus> coveredStatus_;
 };
 
 /// Joins a game's root to its `Data`, a `MiniGameData`, and to its board, a `TileBoard`.

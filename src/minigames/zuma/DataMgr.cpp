@@ -33,8 +33,9 @@ void DataMgr::SetUp() {
   nEliminateCountForKind = nEliminateCountForSpeed = 0;
   fSpeed = cfg->nSpeedOrigin;
   nKindAddCount = cfg->nKindOrigin;
-  Repeat(cfg->nSpeedTime, kSpeedTimer, {this, &DataMgr::AddSpeed});
-  Repeat(cfg->nKindTime, kKindTimer, {this, &DataMgr::AddKinds});
+  // The timers belong to the game's screen, so that they stand still with the chain behind a dialog.
+  Repeat(cfg->nSpeedTime, kSpeedTimer, {pMain.Get(), [this] { AddSpeed(); }});
+  Repeat(cfg->nKindTime, kKindTimer, {pMain.Get(), [this] { AddKinds(); }});
 }
 
 void DataMgr::Destroy() {
