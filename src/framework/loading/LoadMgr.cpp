@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -34,9 +35,47 @@ std::optional<std::string> ShippedText(std::string_view file) {
   return Reported(App().GetResources().FindText(file), "load text error file:", file);
 }
 
-Json ParseTable(const std::string& text) {
-  if (MDebug::IsEnabled()) MDebug::Log("====LoadJson ajson:" + text);
-  return Json::Parse(text);
+constexpr std::string_view kTableType = ".json";
+
+/// Reads both versions of a table and parses them, logging nothing: that is left to the moment of use.
+ReadAhead::Versions ReadVersions(std::string_view file) {
+  const auto parsed = [](std::optional<std::string> text) {
+    ReadAhead::Version version{std::move(text), {}, {}};
+    try {
+      if (version.text) version.json = Json::Parse(*version.text);
+    } catch (const DataError& error) {
+      version.fault = error.what();
+    }
+    return version;
+  };
+  return {parsed(DownloadedText(file, kTableType)), parsed(App().GetResources().FindText(file))};
+}
+
+ReadAhead* readingAhead = nullptr;
+
+enum class Source { Downloaded, Shipped };
+
+/// Gives `read` one version of the table, if there is one, and tells whether it took it. A downloaded one
+/// that does not parse, or that `read` refuses with `DataError`, is passed over; a faulty shipped one throws.
+bool Offer(std::string_view file, Source source, const std::function<void(const Json&)>& read) {
+  const bool shipped = source == Source::Shipped;
+  try {
+    const ReadAhead::Versions* ahead = readingAhead ? readingAhead->Find(file) : nullptr;
+    ReadAhead::Version fresh;
+    const ReadAhead::Version& version = !ahead ? fresh : shipped ? ahead->shipped : ahead->downloaded;
+    if (!ahead) fresh.text = shipped ? ShippedText(file) : DownloadedText(file, kTableType);
+    if (ahead && shipped) Reported(version.text.has_value(), "load text error file:", file);
+    if (!version.text) return false;
+    if (MDebug::IsEnabled()) MDebug::Log("====LoadJson ajson:" + *version.text);
+    if (!ahead) fresh.json = Json::Parse(*fresh.text);
+    if (!version.json) throw DataError(version.fault);
+    read(*version.json);
+    return true;
+  } catch (const DataError& error) {
+    if (shipped) throw DataError(fmt::format("{}: {}", file, error.what()));
+    MDebug::LogError(fmt::format("The downloaded table {} is passed over: {}", file, error.what()));
+    return false;
+  }
 }
 
 }  // namespace
@@ -47,29 +86,51 @@ std::optional<std::string> LoadText(std::string_view file, std::string_view type
 }
 
 void ReadTable(std::string_view file, const std::function<void(const Json&)>& read) {
-  try {
-    if (const auto text = DownloadedText(file, ".json")) return read(ParseTable(*text));
-  } catch (const DataError& error) {
-    MDebug::LogError(fmt::format("The downloaded table {} is passed over: {}", file, error.what()));
-  }
-  try {
-    if (const auto text = ShippedText(file)) read(ParseTable(*text));
-  } catch (const DataError& error) {
-    throw DataError(fmt::format("{}: {}", file, error.what()));
-  }
+  if (!Offer(file, Source::Downloaded, read)) Offer(file, Source::Shipped, read);
 }
 
 void ReadTableLayers(std::string_view file, const std::function<void(const Json&)>& read) {
-  try {
-    if (const auto text = ShippedText(file)) read(ParseTable(*text));
-  } catch (const DataError& error) {
-    throw DataError(fmt::format("{}: {}", file, error.what()));
+  Offer(file, Source::Shipped, read);
+  Offer(file, Source::Downloaded, read);
+}
+
+ReadAhead::ReadAhead() {
+  Check(!readingAhead, "tables are being read ahead already");
+  readingAhead = this;
+}
+
+ReadAhead::~ReadAhead() { readingAhead = nullptr; }
+
+std::vector<Json> ReadAhead::ReadNow(std::string_view file) {
+  const Versions& versions = Read(std::string(file));
+  std::vector<Json> tables;
+  for (const Version* version : {&versions.downloaded, &versions.shipped}) {
+    if (version->json) tables.push_back(*version->json);
   }
-  try {
-    if (const auto text = DownloadedText(file, ".json")) read(ParseTable(*text));
-  } catch (const DataError& error) {
-    MDebug::LogError(fmt::format("The downloaded table {} is passed over: {}", file, error.what()));
+  return tables;
+}
+
+void ReadAhead::Queue(std::string file) {
+  if (!read_.contains(file) && std::ranges::find(queue_, file) == queue_.end())
+    queue_.push_back(std::move(file));
+}
+
+bool ReadAhead::ReadSome(int count) {
+  for (; count > 0 && !queue_.empty(); --count) {
+    Read(queue_.front());
+    queue_.pop_front();
   }
+  return !queue_.empty();
+}
+
+const ReadAhead::Versions* ReadAhead::Find(std::string_view file) const {
+  const auto found = read_.find(file);
+  return found == read_.end() ? nullptr : &found->second;
+}
+
+const ReadAhead::Versions& ReadAhead::Read(const std::string& file) {
+  const auto found = read_.find(file);
+  return found != read_.end() ? found->second : read_.emplace(file, ReadVersions(file)).first->second;
 }
 
 template <class T>

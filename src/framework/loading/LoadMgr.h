@@ -1,11 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/data/Serial.h"
 #include "engine/scene/Component.h"
@@ -28,6 +31,42 @@ void ReadTable(std::string_view file, const std::function<void(const Json&)>& re
 /// second over the first. A downloaded table that does not parse, or that `read` refuses with `DataError`, is
 /// passed over. A shipped one that is faulty throws `DataError`.
 void ReadTableLayers(std::string_view file, const std::function<void(const Json&)>& read);
+
+/// Tables read before they are needed, a few at a time, so that no one frame reads all of them. While it
+/// exists, `ReadTable` and `ReadTableLayers` take the tables that it has read in place of reading them again:
+/// it lives no longer than the files are known to stay as they are. There is one at a time.
+class ReadAhead {
+ public:
+  ReadAhead();
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+  ~ReadAhead();
+
+  /// Reads the table now, and gives those of its downloaded and shipped versions that parse.
+  std::vector<Json> ReadNow(std::string_view file);
+  /// Puts the table in line for `ReadSome`, unless it has been read or is in line already.
+  void Queue(std::string file);
+  /// Reads up to `count` of the tables in line; false once none is left.
+  bool ReadSome(int count);
+
+  /// A version of a table: its text, when there is one, and what the text parses to or why it does not.
+  struct Version {
+    std::optional<std::string> text;
+    std::optional<Json> json;
+    std::string fault;
+  };
+  struct Versions {
+    Version downloaded, shipped;
+  };
+  /// The table, if it has been read.
+  const Versions* Find(std::string_view file) const;
+
+ private:
+  const Versions& Read(const std::string& file);
+
+  std::map<std::string, Versions, std::less<>> read_;
+  std::deque<std::string> queue_;
+};
 
 /// A table of entries by key: the shipped one, with the entries of a downloaded one laid over it, so that a
 /// key the download lacks keeps its shipped entry.

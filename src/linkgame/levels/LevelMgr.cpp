@@ -39,9 +39,9 @@ std::optional<AtlasData> DrawFestivalAtlas() {
 
 void LevelMgr::LoadAtlasTable() { ayAtlas = LevelTables::LoadAtlases(); }
 
-void LevelMgr::LoadLevelTable() { ayLevels = LoadTable("Json/cfgLevels"); }
+void LevelMgr::LoadLevelTable() { ayLevels = LoadTable(LevelTables::kLevelTable); }
 
-void LevelMgr::LoadChallengeTable() { ayChallengeLevels = LoadTable("Json/cfgChallengeLevels"); }
+void LevelMgr::LoadChallengeTable() { ayChallengeLevels = LoadTable(LevelTables::kChallengeTable); }
 
 LevelMgr::Table LevelMgr::LoadTable(std::string_view path) const {
   Table table;

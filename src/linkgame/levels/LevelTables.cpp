@@ -61,6 +61,8 @@ bool IsLayout(const std::vector<int>& layout) {
   return std::ranges::all_of(layout, isEntry) && IsInPairs(layout);
 }
 
+std::string ShapeFile(int id) { return fmt::format("Json/Shapes/Shape{}", id); }
+
 template <class T>
 T LoadChecked(std::string_view path, const std::function<bool(const T&)>& check) {
   std::optional<T> table = LoadMgr::LoadJson<T>(path, check);
@@ -69,6 +71,18 @@ T LoadChecked(std::string_view path, const std::function<bool(const T&)>& check)
 }
 
 }  // namespace
+
+void ReadAhead(LoadMgr::ReadAhead& ahead) {
+  ahead.Queue(std::string(kAtlasTable));
+  for (const std::string_view table : {kLevelTable, kChallengeTable}) {
+    for (const Json& version : ahead.ReadNow(table)) {
+      if (!version.IsArray()) continue;
+      for (const Json& row : version.Items()) {
+        if (const Json id = row["shapeid"]; id.IsInt()) ahead.Queue(ShapeFile(id.AsInt()));
+      }
+    }
+  }
+}
 
 std::vector<AtlasData> LoadAtlases() {
   return LoadChecked<std::vector<AtlasData>>(kAtlasTable, [](const auto& sets) {
@@ -92,9 +106,7 @@ std::vector<LevelData> LoadLevels(std::string_view path, int atlasCount) {
   return levels;
 }
 
-ShapeData LoadShape(int id) {
-  return LoadChecked<ShapeData>(fmt::format("Json/Shapes/Shape{}", id), IsShape);
-}
+ShapeData LoadShape(int id) { return LoadChecked<ShapeData>(ShapeFile(id), IsShape); }
 
 std::optional<std::vector<int>> LoadLayout(int number, const ShapeData& shape) {
   auto layout = LoadMgr::LoadJson<std::vector<int>>(fmt::format("Json/CustomLevel{}", number), IsLayout);

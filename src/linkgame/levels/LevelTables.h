@@ -5,6 +5,10 @@
 
 #include "linkgame/levels/LevelData.h"
 
+namespace twinpath::LoadMgr {
+class ReadAhead;
+}
+
 /// Reads the link game's tables and checks them. A faulty download gives way to the shipped file; a faulty
 /// shipped file throws `DataError`.
 namespace twinpath::LevelTables {
@@ -14,6 +18,12 @@ inline constexpr int kFirstRandomAtlas = 51;
 inline constexpr int kEndRandomAtlas = 156;
 inline constexpr int kFirstRandomShape = 10001;
 inline constexpr int kEndRandomShape = 10196;
+
+inline constexpr std::string_view kLevelTable = "Json/cfgLevels";
+inline constexpr std::string_view kChallengeTable = "Json/cfgChallengeLevels";
+
+/// Puts the image sets, both level tables and the shapes that they name in line to be read ahead.
+void ReadAhead(LoadMgr::ReadAhead& ahead);
 
 std::vector<AtlasData> LoadAtlases();
 

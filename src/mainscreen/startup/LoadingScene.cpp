@@ -4,10 +4,12 @@
 #include "engine/scene/Fields.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dialogs/SceneMgr.h"
+#include "framework/loading/LoadMgr.h"
 #include "framework/localisation/LanguageExtend.h"
 #include "framework/registry/Global.h"
 #include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/levels/LevelMgr.h"
+#include "linkgame/levels/LevelTables.h"
 #include "linkgame/props/PropMng.h"
 #include "mainscreen/customisation/BgMgr.h"
 #include "mainscreen/customisation/ThemeMgr.h"
@@ -29,6 +31,8 @@ namespace {
 constexpr WaitSeconds kBetweenActions{0.01f};
 constexpr WaitSeconds kBetweenUpdateChecks{0.1f};
 constexpr int kSaveDataSteps = 2;
+/// Some three hundred tables, most of them shapes, are read ahead within the old screen's fade.
+constexpr int kTablesReadPerFrame = 32;
 
 void ReportArrival() { SDKAnalytics::I().Track("Start_Begin_Game").Add("IsNew", Global::bFirstDay()).Send(); }
 
@@ -106,11 +110,18 @@ void LoadingScene::InitFirebaseCheck() {
 }
 
 Routine LoadingScene::RunFuncs() {
-  while (SceneMgr::IsSwitching()) co_await kNextFrame;  // or the bar would fill behind the old screen
-  for (const Action& action : funcs) {
-    co_await kBetweenActions;
-    action();
-    AddProgressCur();
+  {
+    // The level tables' steps check every shape that the levels name. Read while the old screen fades out,
+    // a few a frame, the shapes no longer make one frame of the steps read and parse them all.
+    LoadMgr::ReadAhead ahead;
+    LevelTables::ReadAhead(ahead);
+    // Nor may the bar fill behind the old screen.
+    while (ahead.ReadSome(kTablesReadPerFrame) || SceneMgr::IsSwitching()) co_await kNextFrame;
+    for (const Action& action : funcs) {
+      co_await kBetweenActions;
+      action();
+      AddProgressCur();
+    }
   }
 
   InitFirebaseCheck();

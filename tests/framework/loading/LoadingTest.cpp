@@ -28,6 +28,28 @@ TEST_F(LoadingTest, ADownloadedTableWinsOnlyWhenItIsSound) {
   EXPECT_EQ(LoadMgr::LoadJson<Table>("Json/missing"), std::nullopt);
 }
 
+TEST_F(LoadingTest, ATableReadAheadIsTakenAsItWasRead) {
+  using Table = std::vector<std::map<std::string, std::string>>;
+  const auto load = [] {
+    return LoadMgr::LoadJson<Table>("Json/cf_lang", [](const Table& t) { return !t.empty(); });
+  };
+  for (const char* downloaded : {R"([{"id": "77"}])", "", "[{", "[]"}) {
+    WriteFile("Json/cf_lang.json", downloaded);
+    const auto fresh = load();
+    LoadMgr::ReadAhead ahead;
+    ahead.Queue("Json/cf_lang");
+    ahead.Queue("Json/cf_lang");
+    EXPECT_FALSE(ahead.ReadSome(1)) << "a table is in line once";
+    WriteFile("Json/cf_lang.json", R"([{"id": "later"}])");
+    EXPECT_EQ(load(), fresh) << downloaded;
+  }
+  EXPECT_EQ(load(), (Table{{{"id", "later"}}})) << "once it is gone, tables are read afresh";
+
+  LoadMgr::ReadAhead ahead;
+  EXPECT_TRUE(ahead.ReadNow("Json/missing").empty());
+  EXPECT_EQ(LoadMgr::LoadJson<Table>("Json/missing"), std::nullopt);
+}
+
 TEST_F(LoadingTest, NoPathLeavesTheDataFolder) {
   const std::string outside = dataFolder.Path() / "device-id";
   ASSERT_TRUE(fs::exists(outside));
