@@ -34,6 +34,7 @@ class Countdown final : public Component {
   void OnUpdate(float seconds) override {
     secondsLeft_ -= seconds;
     if (secondsLeft_ <= 0) return End("succ");
+    App().WakeWithin(0);
     GetNode().Child("Panel/Dial/Ring").Get<Image>().SetFillAmount(secondsLeft_ / kPlacardSeconds);
     GetNode().Child("Panel/Dial/Seconds").Get<Text>().SetText(fmt::format("{}", std::ceil(secondsLeft_)));
   }

@@ -3,7 +3,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <thread>
 
@@ -24,6 +26,17 @@ constexpr auto kFrame = std::chrono::microseconds(16'667);
 /// After a stall the game slows down rather than jumps, so the player loses no time on the level's clock.
 constexpr float kLongestStep = 0.1f;
 constexpr int kBackgroundWaitMilliseconds = 500;
+/// The longest that one wait for input lasts; a game left alone for longer wakes to look again.
+constexpr double kLongestWaitSeconds = 3600;
+
+/// Waits for an event until `seconds` after `since`, or for ever when the time is infinite. True with one.
+bool WaitForEvent(SDL_Event& event, Clock::time_point since, double seconds) {
+  if (std::isinf(seconds)) return SDL_WaitEvent(&event) != 0;
+  const auto until = since + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(std::min(seconds, kLongestWaitSeconds)));
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+  return SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(left, 0))) != 0;
+}
 
 std::string DeviceLanguage() {
   const SdlPointer<SDL_Locale> locales(SDL_GetPreferredLocales());
@@ -45,25 +58,36 @@ WindowHost::WindowHost(const HostOptions& options)
 
 void WindowHost::Run(Application& app) {
   Clock::time_point lastFrame = Clock::now();
+  // Game time that the game was left to itself after the last frame, as it had nothing to do until then.
+  double idle = 0;
   while (!app.IsQuitting()) {
     SDL_Event event;
     if (app.IsPaused()) {
       Notifications().DeliverDue(Now());
       if (SDL_WaitEventTimeout(&event, kBackgroundWaitMilliseconds)) Handle(event, app);
       lastFrame = Clock::now();
+      idle = 0;
       continue;
     }
+    if (idle > 0 && WaitForEvent(event, lastFrame, idle)) Handle(event, app);
     while (SDL_PollEvent(&event)) Handle(event, app);
     if (app.IsPaused()) continue;
 
     const Clock::time_point now = Clock::now();
-    app.Step(std::min(std::chrono::duration<float>(now - lastFrame).count(), kLongestStep));
+    // The time that the game was left to itself is game time like any other: a wait is no stall.
+    const double elapsed = std::chrono::duration<double>(now - lastFrame).count();
+    app.Step(static_cast<float>(std::min(elapsed, idle + kLongestStep)));
     lastFrame = now;
 
     Renderer& renderer = app.GetRenderer();
     const bool draw = renderer.Compose(app.Root()) || mustRedraw_;
     mustRedraw_ = false;
     if (draw) display_->Present(renderer.Frame());
+    // After a frame that showed nothing new, a game with nothing due for a while waits for input until the
+    // next thing is due, rather than step a still screen sixty times a second.
+    idle = draw ? 0 : app.IdleSeconds();
+    if (idle > std::chrono::duration<double>(kFrame).count()) continue;
+    idle = 0;
     // A drawn frame stops short of its time, so that the display's own beat, where there is one, sets the
     // pace.
     std::this_thread::sleep_until(now + (draw ? kFrame - std::chrono::milliseconds(1) : kFrame));

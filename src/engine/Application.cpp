@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <limits>
+
 #include "engine/core/RunScoped.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
@@ -57,6 +59,7 @@ Node& Application::Root() const { return scene_->Root(); }
 void Application::Step(float seconds) {
   frameSeconds_ = seconds;
   time_ += seconds;
+  wakeWithin_ = std::numeric_limits<double>::infinity();
   http_->Poll();
   DeliverMessages();
   input_->Dispatch();
@@ -64,6 +67,11 @@ void Application::Step(float seconds) {
   Tweens::Step(seconds);
   scene_->FinishFrame();
   store_->Commit();
+}
+
+double Application::IdleSeconds() const {
+  if (!messages_.empty() || http_->Busy()) return 0;
+  return std::min({wakeWithin_, Tweens::SecondsToNextChange(), double{scene_->SecondsToNextRoutine()}});
 }
 
 void Application::SetPaused(bool paused) {

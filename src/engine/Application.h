@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,14 @@ class Application : public Object {
   float FrameSeconds() const { return frameSeconds_; }
   double Time() const { return time_; }
 
+  /// For a component that changes by itself, beside tweens and routines: it wants a frame within that much
+  /// game time, zero for the next. Asked anew in each frame.
+  void WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, seconds); }
+  /// How long after this frame the game would do and show nothing new without input: until the next tween,
+  /// routine, reply, message or component's wish. Zero while anything moves; infinite while all is still. A
+  /// host that waits for input meanwhile steps the game by the whole time that it waited.
+  double IdleSeconds() const;
+
   /// Going to the background and coming back. The host does not step a paused game.
   void SetPaused(bool paused);
   bool IsPaused() const { return paused_; }
@@ -77,6 +86,7 @@ class Application : public Object {
   std::vector<Message> messages_;
   float frameSeconds_ = 0;
   double time_ = 0;
+  double wakeWithin_ = 0;
   bool paused_ = false;
   bool quitting_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 
@@ -95,6 +96,7 @@ void Animation::OnEnable() {
 
 void Animation::OnUpdate(float seconds) {
   if (!playing_ || finishSent_) return;
+  App().WakeWithin(0);
   const auto speed = speeds_.find(current_);
   if (speed != speeds_.end()) seconds *= speed->second;
   if (seconds <= 0) return;

@@ -89,6 +89,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnUpdate(float seconds) {
   if (!IsPlaying()) return;
+  App().WakeWithin(0);
   if (emitting_) Emit(seconds);
 
   const float speedKept = std::exp(-drag_ * seconds);

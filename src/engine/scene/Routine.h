@@ -40,6 +40,8 @@ class Routine {
   }
 
   bool IsDone() const { return handle_.done(); }
+  /// Game time until it goes on; zero or less when it goes on in the next frame.
+  float SecondsLeft() const { return handle_.promise().secondsLeft; }
 
   /// Lets time pass, and runs on to the next wait if the current one is over.
   void Advance(float seconds) {

@@ -1,5 +1,8 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace twinpath {
 
 Scene::Scene(Vec2 canvasSize) {
@@ -31,6 +34,15 @@ void Scene::FinishFrame() {
   ForEachLive([](Component& component) { component.OnLateUpdate(); });
   RemoveDoomedNodes();
   CloseGaps();
+}
+
+float Scene::SecondsToNextRoutine() const {
+  float seconds = unstarted_.empty() ? std::numeric_limits<float>::infinity() : 0;
+  for (const RunningRoutine& running : routines_) {
+    if (running.owner && !running.routine.IsDone())
+      seconds = std::min(seconds, running.routine.SecondsLeft());
+  }
+  return std::max(seconds, 0.f);
 }
 
 void Scene::Clear() {

@@ -19,6 +19,8 @@ class Scene {
   void Update(float seconds);
   /// Starts those that have appeared since, runs every `OnLateUpdate`, and removes the destroyed nodes.
   void FinishFrame();
+  /// Game time until a routine goes on, or until a new component starts: zero for the next frame.
+  float SecondsToNextRoutine() const;
   /// Destroys everything now.
   void Clear();
 

@@ -30,6 +30,13 @@ void TweenState::Advance(float seconds) {
   if (complete_ && !kept) killed_ = true;
 }
 
+double TweenState::SecondsToChange() const {
+  if (!started_) return std::max(delay - time_, 0.0);
+  const bool isTimer = !begin_ && steps_.empty() && !onUpdate && duration_ > 0;
+  if (!isTimer) return 0;
+  return std::max(delay + duration_ * (loop_ + 1) - time_, 0.0);
+}
+
 void TweenState::Kill(bool complete) {
   if (std::exchange(killed_, true)) return;
   ++takeovers_;

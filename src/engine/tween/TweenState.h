@@ -27,6 +27,9 @@ class TweenState {
   bool IsPlaying() const { return IsActive() && !complete_ && !paused && !suspended; }
   bool IsNested() const { return nested_; }
   double TotalSeconds() const { return delay + duration_ * loops; }
+  /// Time until it next changes anything or calls back, while it plays: zero when that may be in the next
+  /// step. Only a delay, or a tween that drives nothing and is only a timer, waits longer.
+  double SecondsToChange() const;
 
   void Advance(float seconds);
   void Kill(bool complete);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/scene/Node.h"
@@ -257,6 +258,14 @@ void Step(float seconds) {
     if (tween.IsPlaying()) tween.Advance(seconds);
   });
   std::erase_if(TweenState::All(), [](const auto& tween) { return tween->IsNested() || !tween->IsActive(); });
+}
+
+double SecondsToNextChange() {
+  double seconds = std::numeric_limits<double>::infinity();
+  ForEach([&seconds](const TweenState& tween) {
+    if (tween.IsPlaying()) seconds = std::min(seconds, tween.SecondsToChange());
+  });
+  return seconds;
 }
 
 }  // namespace twinpath::Tweens

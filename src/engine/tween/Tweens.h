@@ -78,6 +78,8 @@ void PauseAllWithin(const Node& screen);
 
 /// Advances every tween. Those made by callbacks meanwhile take their first step in the next frame.
 void Step(float seconds);
+/// Game time until a tween that plays changes something: zero for the next frame, infinite for none.
+double SecondsToNextChange();
 
 }  // namespace Tweens
 }  // namespace twinpath

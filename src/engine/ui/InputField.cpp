@@ -77,6 +77,7 @@ void InputField::OnFocusLost() {
 void InputField::OnUpdate(float seconds) {
   sinceEdit_ += seconds;
   caret_->SetActive(IsFocused() && std::fmod(sinceEdit_, kBlinkSeconds) < kBlinkSeconds / 2);
+  if (IsFocused()) App().WakeWithin(kBlinkSeconds / 2 - std::fmod(sinceEdit_, kBlinkSeconds / 2));
 }
 
 void InputField::OnDisable() {

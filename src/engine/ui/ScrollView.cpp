@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Application.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Layout.h"
 
@@ -85,6 +86,7 @@ void ScrollView::OnWheel(float notches) {
 
 void ScrollView::OnUpdate(float seconds) {
   const Vec2 dragged = std::exchange(draggedThisFrame_, {});
+  if (draggingPointer_ || coasting_ || wheelAhead_ != Vec2()) App().WakeWithin(0);
   if (seconds <= 0) return;
   if (draggingPointer_) {
     velocity_ = Lerp(dragged / seconds, velocity_, std::exp(-kVelocityTracking * seconds));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,7 @@ void ScrollMoveToPage::OnEndDrag(const PointerEvent& event) {
 
 void ScrollMoveToPage::OnUpdate(float seconds) {
   if (!_centering) return;
+  App().WakeWithin(0);
   const Vec2 position = _container->LocalPosition();
   const float x = Lerp(position.x, _targetPos, std::min(seconds * kSlideRate, 1.f));
   _centering = std::abs(x - _targetPos) >= kSnapDistance;

@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "framework/animation/AnimatorControl.h"
 #include "framework/audio/AudioMgr.h"
@@ -30,6 +31,8 @@ void CountRevive(auto& record) { record.Set_("resurgenceNum", ++record.D().resur
 }  // namespace
 
 void GameMain::OnUpdate(float) {
+  // An ending that is due waits for the frame in which the board is in play and in front.
+  if (due_.blasted || due_.bomb || due_.timeOut) App().WakeWithin(0);
   if (!IsPlaying() || !(due_.blasted || due_.bomb || due_.timeOut) || !IsInFront()) return;
   if (std::exchange(due_.blasted, false)) return OfferRevive(LostType::BoomBlasts);
   const Ref<SlotItem> bomb = std::exchange(due_.bomb, nullptr);

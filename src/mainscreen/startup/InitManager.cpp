@@ -28,6 +28,8 @@ void InitManager::OnStart() { SceneMgr::LoadScene(sLoadScene); }
 
 void InitManager::OnUpdate(float) {
   if (DispatcherMgr::IsHaveM()) DispatcherMgr::EmitToMain();
+  // What waits to run on the main thread runs in every frame until it goes.
+  if (DispatcherMgr::IsHaveM()) App().WakeWithin(0);
   if (const auto trouble = App().Store().TakeTrouble()) {
     Global::CreateTipDialog(*trouble == KeyValueStore::Trouble::DamagedSave ? "Save.Damaged"
                                                                             : "Save.CannotWrite");

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <utility>
 
+#include "engine/Application.h"
 #include "engine/tween/Tweens.h"
 #include "framework/logging/MDebug.h"
 #include "minigames/klotski/DataMgr.h"
@@ -59,6 +60,7 @@ void OperationControl::OnPointerUp(const PointerEvent& event) {
 
 void OperationControl::OnUpdate(float seconds) {
   if (IsIdle() || !Game().IsPlaying()) return;
+  App().WakeWithin(0);
   if (isMove) Travel(seconds);
   if (isHaveFocus) Probe();
   if (!isMove && !isHaveFocus) Release();

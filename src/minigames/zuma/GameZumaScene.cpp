@@ -1,5 +1,7 @@
 #include "minigames/zuma/GameZumaScene.h"
 
+#include "engine/Application.h"
+
 namespace twinpath::GameZuma {
 
 GameZumaScene::GameZumaScene()
@@ -11,6 +13,7 @@ GameZumaScene::GameZumaScene()
 void GameZumaScene::OnUpdate(float seconds) {
   MiniGameSceneOf::OnUpdate(seconds);
   if (kGameStatus != GameStatus::Playing && kGameStatus != GameStatus::Check) return;
+  App().WakeWithin(0);
   pSlotCtrl->CheckGenerate();
   pSlotCtrl->MoveBalls(seconds);
 }

@@ -76,6 +76,7 @@ void IdentityManager::ReportLogin() {
 void IdentityManager::OnUpdate(float seconds) {
   if (state != IdentityState::Time || DBIdentity::I().data().isAdult) return;
   playTimer += seconds;
+  App().WakeWithin(kSecondsBetweenChecks - playTimer);
   if (playTimer < kSecondsBetweenChecks) return;
   DBIdentity::I().addTodayGameTime(std::exchange(playTimer, 0));
   checkTime();

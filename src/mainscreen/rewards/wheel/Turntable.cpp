@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/scene/Fields.h"
 #include "framework/extend/MMath.h"
 
@@ -34,6 +35,7 @@ void Turntable::StartRotate(int sectorId) {
 
 void Turntable::OnUpdate(float seconds) {
   if (_curState == State::Idle) return;
+  App().WakeWithin(0);
   _time += seconds;
   _curState == State::Accelerating ? Accelerate(seconds) : RunOut(seconds);
 }
