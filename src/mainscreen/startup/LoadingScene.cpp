@@ -114,7 +114,10 @@ Routine LoadingScene::RunFuncs() {
     // The level tables' steps check every shape that the levels name. Read while the old screen fades out,
     // a few a frame, the shapes no longer make one frame of the steps read and parse them all.
     LoadMgr::ReadAhead ahead;
+    // The new screen's first frame has enough to do, and reading the level tables is the next one's share.
+    if (SceneMgr::IsSwitching()) co_await kNextFrame;
     LevelTables::ReadAhead(ahead);
+    if (SceneMgr::IsSwitching()) co_await kNextFrame;
     // Nor may the bar fill behind the old screen.
     while (ahead.ReadSome(kTablesReadPerFrame) || SceneMgr::IsSwitching()) co_await kNextFrame;
     for (const Action& action : funcs) {
