@@ -15,7 +15,7 @@ std::filesystem::path BaseFolder(const char* variable, const char* belowHome) {
 
 std::filesystem::path Assets() {
   const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  const std::filesystem::path installed = programs.parent_path() / TWINPATH_INSTALLED_ASSETS;
+  const std::filesystem::path installed = (programs / TWINPATH_INSTALLED_ASSETS).lexically_normal();
   return exists(programs / "assets/pictures.json") || !exists(installed) ? programs / "assets" : installed;
 }
 
