@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the release build, starts it in a real window, clicks through to the main screen and closes it. On the
-# way it checks that each reason not to start is said on stderr and, with a display, in a message window.
+# way it checks that each reason not to start is said on stderr and, with a display, in a message window that
+# wraps its long lines.
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -26,7 +27,7 @@ message_window() {
 # The game must stop with a failure and SENTENCE on stderr, and show a message window too unless told otherwise.
 # The check closes that window, as a player would.
 refuses() {
-  local expect=yes sentence message shown=no
+  local expect=yes sentence message width shown=no
   [ "$1" = --no-window ] && expect=no && shift
   sentence=$1
   shift
@@ -36,6 +37,8 @@ refuses() {
     kill -0 "$refusing" 2>/dev/null || break
     if [ $expect = yes ] && [ $shown = no ] && message=$(message_window); then
       shown=yes
+      width=$(xwininfo -id "$message" | sed -n 's/^ *Width: *//p')
+      [ "$width" -le 640 ] || fail "the message window is $width pixels wide: its lines did not wrap: $sentence"
       xdotool key --window "$message" Return 2>/dev/null
     fi
     sleep 0.2
@@ -72,7 +75,7 @@ save=$XDG_DATA_HOME/twinpath
 echo '{' >"$work/broken.json"
 refuses --no-window "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$twinpath" --data-dir "$work/data"
 refuses "settings file" "$twinpath" --data-dir "$work/data" --settings "$work/broken.json"
-refuses "cannot be written" "$twinpath" --data-dir "$work/broken.json/data"
+refuses "cannot be written" "$twinpath" --data-dir "$work/broken.json/$(printf 'a-long-folder-name/%.0s' {1..12})data"
 
 "$twinpath" --size 450x800 &
 game=$!

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <SDL_ttf.h>
+
 #include "app/SettingsFile.h"
 #include "desktop/Folders.h"
 #include "desktop/HeadlessHost.h"
 #include "engine/Application.h"
+#include "engine/text/Unicode.h"
 #include "support/TempFolder.h"
 
 namespace twinpath {
@@ -63,6 +66,44 @@ TEST(FailureMessageTest, AGameThatEndsWellShowsNothing) {
   EXPECT_EQ(run.status, EXIT_SUCCESS);
   EXPECT_EQ(run.printed, "");
   EXPECT_THAT(run.shown, testing::IsEmpty());
+}
+
+/// A width of one for each character, so that the lines can be read off the table.
+int Characters(std::string_view text) { return static_cast<int>(DecodeUtf8(text).size()); }
+
+TEST(FailureMessageTest, WrapsAtSpacesAndSlashesAndBreaksAWordTooLongForALine) {
+  const struct {
+    std::string_view text;
+    int width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"fits on one", 20, {"fits on one"}},
+      {"the folder cannot be written", 12, {"the folder", "cannot be", "written"}},
+      {"in /home/player/.local/share/twinpath/save",
+       15,
+       {"in /home/", "player/.local/", "share/twinpath/", "save"}},
+      {"abcdefghijklmnopqrstuvwxyz", 10, {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+      {"first line\n\nafter a blank one", 40, {"first line", "", "after a blank one"}},
+      {"存档在我的文件夹里", 4, {"存档在我", "的文件夹", "里"}},
+      {"ends  with   spaces   ", 8, {"ends", "with", "spaces"}},
+      {"", 10, {""}},
+  };
+  for (const auto& [text, width, lines] : cases) EXPECT_EQ(WrapLines(text, width, Characters), lines) << text;
+}
+
+TEST(FailureMessageTest, TheWindowHasTheGamesOwnFontsForBothLanguages) {
+  // The game's copies come first, so that a machine without Debian's font packages still has them.
+  const std::vector<std::filesystem::path> fonts = MessageFonts();
+  ASSERT_GE(fonts.size(), 2u);
+  ASSERT_TRUE(TTF_Init() == 0) << TTF_GetError();
+  for (const auto& [file, code] : {std::pair{fonts[0], U'/'}, std::pair{fonts[1], U'存'}}) {
+    EXPECT_EQ(file.parent_path(), Folders::Assets() / "fonts");
+    TTF_Font* font = TTF_OpenFont(file.c_str(), 18);
+    ASSERT_TRUE(font) << file << ": " << TTF_GetError();
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font, code)) << file;
+    TTF_CloseFont(font);
+  }
+  TTF_Quit();
 }
 
 }  // namespace
