@@ -2,7 +2,8 @@
 # Installs the release build, starts it in a real window, clicks through to the main screen and closes it. On the
 # way it checks that each reason not to start is said on stderr and, with a display, in a message window that
 # wraps its long lines.
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "Window check failed: the command on line $LINENO failed" >&2' ERR
 
 work=$(mktemp -d)
 game= refusing=

@@ -113,6 +113,10 @@ void DrawText(SDL_Surface* surface, TTF_Font* font, const std::string& text, SDL
   SDL_BlitSurface(drawn.get(), nullptr, surface, &at);
 }
 
+bool IsClosingKey(SDL_Keycode key) {
+  return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
+}
+
 class DrawnWindow {
  public:
   DrawnWindow(TTF_Font* font, const std::string& sentence)
@@ -132,6 +136,7 @@ class DrawnWindow {
         SDL_CreateWindow("Twinpath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, 0));
     if (!window || !Draw(window.get())) return SDL_GetError();
     SDL_RaiseWindow(window.get());
+    SDL_Keycode pressed = SDLK_UNKNOWN;
     for (SDL_Event event; SDL_WaitEvent(&event);) {
       switch (event.type) {
         case SDL_QUIT: return {};
@@ -141,10 +146,12 @@ class DrawnWindow {
               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Draw(window.get());
           break;
+        // On the release of a key pressed here, so that the release does not go to the window below.
         case SDL_KEYDOWN:
-          if (const SDL_Keycode key = event.key.keysym.sym;
-              key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE)
-            return {};
+          if (IsClosingKey(event.key.keysym.sym)) pressed = event.key.keysym.sym;
+          break;
+        case SDL_KEYUP:
+          if (pressed == event.key.keysym.sym) return {};
           break;
         case SDL_MOUSEBUTTONUP:
           if (const SDL_Point at{event.button.x, event.button.y};
