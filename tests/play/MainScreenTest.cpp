@@ -3,6 +3,7 @@
 
 #include "drive/BoardView.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/events/DispatcherMgr.h"
@@ -14,6 +15,45 @@
 
 namespace twinpath {
 namespace {
+
+/// From left to right on the canvas.
+struct Span {
+  float left, right;
+};
+
+/// Where a graphic's pixels stand at least half opaque, across the canvas; none when it shows none.
+std::optional<Span> InkAcross(Graphic& graphic) {
+  const Affine toWorld = graphic.GetNode().LocalToWorld();
+  std::optional<Span> ink;
+  for (const Quad& quad : graphic.GetMesh().quads) {
+    // Text and pictures are upright rectangles, whose first and third corners are opposite.
+    const Vertex& a = quad.corners[0];
+    const Vertex& b = quad.corners[2];
+    if (a.position.x == b.position.x || a.uv.x == b.uv.x || !quad.picture) continue;
+    const Bitmap pixels = quad.picture->Pixels();
+    const auto at = [&](float u) {
+      return a.position.x + (u - a.uv.x) / (b.uv.x - a.uv.x) * (b.position.x - a.position.x);
+    };
+    const float u0 = std::min(a.uv.x, b.uv.x), u1 = std::max(a.uv.x, b.uv.x);
+    const float v0 = std::min(a.uv.y, b.uv.y), v1 = std::max(a.uv.y, b.uv.y);
+    const int top = std::clamp(static_cast<int>((1 - v1) * pixels.height), 0, pixels.height);
+    const int bottom = std::clamp(static_cast<int>(std::ceil((1 - v0) * pixels.height)), 0, pixels.height);
+    const int first = std::clamp(static_cast<int>(u0 * pixels.width), 0, pixels.width);
+    const int last = std::clamp(static_cast<int>(std::ceil(u1 * pixels.width)), 0, pixels.width);
+    for (int x = first; x < last; ++x) {
+      bool opaque = false;
+      for (int y = top; y < bottom && !opaque; ++y) opaque = pixels.At(x, y)[3] >= 128;
+      if (!opaque) continue;
+      const float from = at(std::max(u0, static_cast<float>(x) / pixels.width));
+      const float to = at(std::min(u1, static_cast<float>(x + 1) / pixels.width));
+      const Rect column =
+          toWorld.Bounds({{std::min(from, to), a.position.y}, {std::max(from, to), b.position.y}});
+      ink = ink ? Span{std::min(ink->left, column.min.x), std::max(ink->right, column.max.x)}
+                : Span{column.min.x, column.max.x};
+    }
+  }
+  return ink;
+}
 
 class MainScreen : public RewardsTest {
  protected:
@@ -83,6 +123,56 @@ TEST_F(MainScreen, ItsLabelsAndTheStoresStandTallEnoughToRead) {
     game().Restart();
   }
 }
+
+/// The main screen in a window of each shape that the game takes, from 9:16 to 9:21.
+class MainScreenIn : public MainScreen, public testing::WithParamInterface<Vec2Int> {
+ protected:
+  MainScreenIn() { options.host.windowSize = GetParam(); }
+};
+
+TEST_P(MainScreenIn, EveryLabelStaysWithinItsSlab) {
+  // A label lies on the nearest picture behind it, or else on the screen, and its ink is not to run past that
+  // picture's left or right. A caption may cross the lower edge of its slab.
+  const auto spills = [this] {
+    const Vec2Int window = GetParam();
+    game().Shot(std::filesystem::temp_directory_path() /
+                fmt::format("twinpath-slabs-{}x{}.png", window.x, window.y));
+    std::vector<std::string> spilt;
+    std::function<void(Node&, std::optional<Span>)> visit = [&](Node& node, std::optional<Span> slab) {
+      if (!node.IsActive()) return;
+      if (Image* image = node.Find<Image>(); image && image->GetSprite() && image->GetColor().a > 0)
+        if (const std::optional<Span> ink = InkAcross(*image)) slab = ink;
+      Text* text = node.Find<Text>();
+      if (text && !text->Value().empty() && text->GetColor().a > 0) {
+        const std::optional<Span> ink = InkAcross(*text);
+        if (ink && (ink->left < slab->left - 0.5f || ink->right > slab->right + 0.5f))
+          spilt.push_back(fmt::format("{} \"{}\": {:.1f} to {:.1f} on {:.1f} to {:.1f}", node.Path(),
+                                      text->Value(), ink->left, ink->right, slab->left, slab->right));
+      }
+      for (Node& child : node.Children()) visit(child, slab);
+    };
+    visit(App().Root(), Span{-SceneMgr::widthH(), SceneMgr::widthH()});
+    return spilt;
+  };
+  for (const char* language : {"English", "ChineseSimplified"}) {
+    SCOPED_TRACE(language);
+    game().Set("LanguageIdentify", language);
+    game().Set(GEnum::User::PigBankGold, 2110);
+    game().Set(GEnum::User::SCID, 10);  // the chest of the most stars, 21
+    game().Set(GEnum::User::SCSTAR, 20);
+    Start(30);
+    ASSERT_TRUE(game().FindNode("PigBtn/Bar/Text"));
+    ASSERT_TRUE(game().FindNode("FreeGoldBtn"));
+    ASSERT_TRUE(IsTextVisible("20/21"));
+    EXPECT_THAT(spills(), testing::IsEmpty());
+    game().Restart();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MainScreenIn, testing::Values(Vec2Int(720, 1280), Vec2Int(480, 1120)),
+                         [](const auto& window) {
+                           return fmt::format("{}x{}", window.param.x, window.param.y);
+                         });
 
 TEST_F(MainScreen, TheParkAndTheChallengeSayWhenTheyOpen) {
   const auto expectLocked = [&](std::string_view button, std::string_view level) {
