@@ -5,14 +5,15 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 
 namespace twinpath {
 namespace {
 
-/// The game's data, a texture page, and the backgrounds of two screens with a third being read. Less made
-/// the frames that enter the park and the challenge slower; more would pass the memory that the game may
-/// take.
+/// The game's data, a texture page, the backgrounds of two screens while one fades into the other, and the
+/// few bands of a background that are read ahead of its texture. Less made the frames that enter the park and
+/// the challenge slower; more would pass the memory that the game may take.
 constexpr size_t kReserve = 84 << 20;
 /// What is needed beyond that comes in huge pages too, which take few faults.
 constexpr size_t kRange = 2 * kReserve;
@@ -28,12 +29,15 @@ void ReserveHeap() {
   if (!block) return;
   madvise(block, kRange, MADV_HUGEPAGE);
   // Populating changes no contents, so the game may use the memory meanwhile. It goes in steps because the
-  // process cannot map anything during one.
-  std::thread([start = reinterpret_cast<uintptr_t>(block)] {
-    for (uintptr_t page = start; page < start + kReserve; page += kHugePage) {
-      madvise(reinterpret_cast<void*>(page), kHugePage, MADV_POPULATE_WRITE);
-    }
-  }).detach();
+  // process cannot map anything during one. Without a thread for it, the memory is faulted in as it is used.
+  try {
+    std::thread([start = reinterpret_cast<uintptr_t>(block)] {
+      for (uintptr_t page = start; page < start + kReserve; page += kHugePage) {
+        madvise(reinterpret_cast<void*>(page), kHugePage, MADV_POPULATE_WRITE);
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+  }
   std::free(block);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -54,5 +55,8 @@ struct Bitmap {
   /// With the outermost pixels repeated once all round, so that filtering never reads a neighbour on a page.
   Bitmap WithBorder() const;
 };
+
+/// Takes the bands of a picture in turn from the top: the row where each begins, and its pixels.
+using BandSink = std::function<void(int top, const Bitmap& band)>;
 
 }  // namespace twinpath

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/PictureThreads.h"
+
 namespace twinpath::BitmapFile {
 namespace {
 
@@ -20,8 +22,6 @@ constexpr int kLongestSide = 8192;
 constexpr int kBandBytes = 1 << 20;
 /// A picture of fewer bands is read on the one thread, which is quicker than starting others.
 constexpr int kLeastBandsShared = 3;
-/// With the thread that asks, as many as a phone has big cores.
-constexpr int kMostHelpers = 3;
 
 using BandSize = uint32_t;
 
@@ -39,7 +39,10 @@ struct Layout {
   int Bands() const { return static_cast<int>(blocks.size()); }
   int Top(int band) const { return band * header.bandRows; }
   int Rows(int band) const { return std::min<int>(header.bandRows, header.height - Top(band)); }
-  int Helpers() const { return Bands() < kLeastBandsShared ? 0 : std::min(Bands() - 1, kMostHelpers); }
+  /// The helpers worth asking for; `PictureThreads` may lend fewer.
+  int Helpers() const {
+    return Bands() < kLeastBandsShared ? 0 : std::min(Bands() - 1, PictureThreads::kMostAtOnce);
+  }
 
   /// Reads one band into `into`, which has room for its rows.
   bool Read(int band, char* into) const {
@@ -72,15 +75,16 @@ std::optional<Layout> LayoutOf(std::string_view bytes) {
   return layout;
 }
 
-/// Runs `work` for each number below `count`, on this thread and on as many as `helpers` others.
+/// Runs `work` for each number below `count`, on this thread and on as many as `helpers` others, as far as
+/// the cores allow. `work` must not throw, as it may run on a helper.
 template <typename Work>
 void SideBySide(int count, int helpers, const Work& work) {
   std::atomic<int> next = 0;
   const auto take = [&] {
     for (int i = next++; i < count; i = next++) work(i);
   };
-  std::vector<std::jthread> others;
-  for (int i = 0; i < helpers; ++i) others.emplace_back(take);
+  const PictureThreads::Lent lent(helpers);
+  const std::vector<std::jthread> others = PictureThreads::StartUpTo(lent.Count(), take);
   take();
 }
 
@@ -124,35 +128,41 @@ std::optional<Bitmap> Decode(std::string_view bytes) {
 bool DecodeInBands(std::string_view bytes, const BandSink& sink) {
   const std::optional<Layout> layout = LayoutOf(bytes);
   if (!layout) return false;
-  // The helpers read ahead into a few buffers, each band into its own in turn; this thread gives them on.
+  // The helpers read ahead into a few buffers, each band into its own in turn; this thread gives them on, and
+  // reads those itself that no helper has begun, as it must when the cores leave it none.
   enum class State { Waiting, Read, Damaged };
-  const int bands = layout->Bands(), helpers = std::max(layout->Helpers(), 1), buffers = helpers + 1;
+  const PictureThreads::Lent lent(std::max(layout->Helpers(), 1));
+  const int bands = layout->Bands(), buffers = lent.Count() + 1;
   std::vector<Bitmap> buffer(buffers, Bitmap::Unfilled(layout->header.width, layout->header.bandRows));
   std::vector<State> states(bands, State::Waiting);
   std::mutex mutex;
   std::condition_variable_any changed;
   int nextToRead = 0, given = 0;
 
+  // Called with `lock` held, for the band that is next to read; it cannot throw, as it may run on a helper.
+  const auto readNext = [&](std::unique_lock<std::mutex>& lock) {
+    const int band = nextToRead++;
+    Bitmap& into = buffer[band % buffers];
+    lock.unlock();
+    into.height = layout->Rows(band);
+    into.pixels.resize(into.height * into.width);  // never more than the buffer was made with
+    const bool intact = layout->Read(band, reinterpret_cast<char*>(into.pixels.data()));
+    lock.lock();
+    states[band] = intact ? State::Read : State::Damaged;
+    changed.notify_all();
+  };
   const auto read = [&](const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [&] { return nextToRead < std::min(bands, given + buffers); })) {
-      const int band = nextToRead++;
-      Bitmap& into = buffer[band % buffers];
-      lock.unlock();
-      into.height = layout->Rows(band);
-      into.pixels.resize(into.height * into.width);
-      const bool intact = layout->Read(band, reinterpret_cast<char*>(into.pixels.data()));
-      lock.lock();
-      states[band] = intact ? State::Read : State::Damaged;
-      changed.notify_all();
+      readNext(lock);
     }
   };
   // However this ends, the helpers are stopped and waited for before anything that they use goes.
-  std::vector<std::jthread> readers;
-  for (int i = 0; i < helpers; ++i) readers.emplace_back(read);
+  const std::vector<std::jthread> readers = PictureThreads::StartUpTo(lent.Count(), read);
 
   for (int band = 0; band < bands; ++band) {
     std::unique_lock lock(mutex);
+    if (nextToRead == band) readNext(lock);
     changed.wait(lock, [&] { return states[band] != State::Waiting; });
     if (states[band] == State::Damaged) return false;
     lock.unlock();

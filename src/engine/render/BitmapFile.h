@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,14 +18,12 @@ struct Header {
   uint16_t bandRows = 0;
 };
 
-/// Takes the bands of a picture in turn from the top: the row where each begins, and its pixels.
-using BandSink = std::function<void(int top, const Bitmap& band)>;
-
 std::string Encode(const Bitmap& bitmap);
 /// Nothing when the bytes are damaged.
 std::optional<Bitmap> Decode(std::string_view bytes);
-/// Gives the bands to `sink` on this thread while others read those that follow, so that the whole picture is
-/// never in memory at once. False when the bytes are damaged, and then the bands given so far are not all.
+/// Gives the bands to `sink` on this thread while others, as many as the cores allow, read those that follow,
+/// so that the whole picture is never in memory at once. False when the bytes are damaged, and then the bands
+/// given so far are not all.
 bool DecodeInBands(std::string_view bytes, const BandSink& sink);
 
 }  // namespace twinpath::BitmapFile

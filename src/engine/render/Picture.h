@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -21,8 +20,6 @@ class Picture {
   /// About how many pixels it has, to tell the quick to make from the slow; 0 when that is not known.
   virtual int Area() const { return 0; }
 
-  /// Takes a band of rows of the pixels: the row where it begins, and the band.
-  using BandSink = std::function<void(int top, const Bitmap& band)>;
   /// The size that `Reduced` would give, for a picture that can also be made a band at a time.
   virtual std::optional<Vec2Int> SizeInBands(int /*halvings*/) const { return std::nullopt; }
   /// What `Reduced` gives, in bands from the top, on the calling thread: so a background never has to be in

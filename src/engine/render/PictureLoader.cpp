@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/render/PictureThreads.h"
+
 namespace twinpath {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 /// How long the game's thread waits for a loader before it makes a small picture itself: a loader that has
 /// been given no core for that long may well be given none for a while yet. A large one is left to it.
@@ -13,20 +17,15 @@ constexpr int kLargestMadeTwice = 256 * 256;
 
 uint64_t KeyOf(const Picture& picture, int halvings) { return picture.Id() << 8 | halvings; }
 
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 }  // namespace
 
-PictureLoader::PictureLoader(int threads, Vec2Int largestFramed) : largestFramed_(largestFramed) {
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
-}
-
-PictureLoader::~PictureLoader() {
-  {
-    const std::scoped_lock lock(mutex_);
-    stopping_ = true;
-  }
-  wanted_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
-}
+PictureLoader::PictureLoader(int threads, Vec2Int largestFramed)
+    : largestFramed_(largestFramed),
+      threads_(PictureThreads::StartUpTo(threads, [this](const std::stop_token& stop) { Work(stop); })) {}
 
 PictureLoader::Made PictureLoader::Make(const Picture& picture, int halvings) const {
   Bitmap pixels = picture.Reduced(halvings);
@@ -66,12 +65,11 @@ PictureLoader::Made PictureLoader::Take(const Picture& picture, int halvings) {
   // Rather than wait for it, this thread makes others that are still waiting for a thread.
   while (job.state == State::Making && MakeNext(lock)) continue;
   if (job.state == State::Making) {
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
     const bool made = picture.Area() > kLargestMadeTwice
                           ? (made_.wait(lock, [&] { return job.state == State::Made; }), true)
                           : made_.wait_for(lock, kLongestWait, [&] { return job.state == State::Made; });
-    waitedMilliseconds_ +=
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    waitedMilliseconds_ += MillisecondsSince(start);
     if (!made) {
       // Its loader drops what it makes: the same as what this thread makes.
       job.abandoned = true;
@@ -80,16 +78,23 @@ PictureLoader::Made PictureLoader::Take(const Picture& picture, int halvings) {
     }
   }
   Made made = std::move(job.made);
+  const std::exception_ptr failure = job.failure;
   jobs_.erase(key);
+  if (failure) std::rethrow_exception(failure);
   return made;
 }
 
 void PictureLoader::Settle() {
   std::unique_lock lock(mutex_);
   queue_.clear();
+  // The frame's pictures may go once it is over, so no thread may still be making one, not even a copy that
+  // the frame gave up waiting for. The 1 ms give-up lets the frame go on composing meanwhile, but a loader
+  // that has had no core for longer than the rest of the frame takes is waited for here.
+  const Clock::time_point start = Clock::now();
   made_.wait(lock, [&] {
     return std::ranges::none_of(jobs_, [](const auto& job) { return job.second.state == State::Making; });
   });
+  waitedMilliseconds_ += MillisecondsSince(start);
   jobs_.clear();
 }
 
@@ -103,12 +108,20 @@ bool PictureLoader::MakeNext(std::unique_lock<std::mutex>& lock) {
     Job& job = found->second;
     job.state = State::Making;
     lock.unlock();
-    Made made = Make(*job.picture, job.halvings);
+    Made made;
+    std::exception_ptr failure;
+    // What goes wrong goes to the one who takes it, on the game's thread: it must not end a loader's.
+    try {
+      made = Make(*job.picture, job.halvings);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     lock.lock();
     if (job.abandoned) {
       jobs_.erase(key);
     } else {
       job.made = std::move(made);
+      job.failure = failure;
       job.state = State::Made;
     }
     made_.notify_all();
@@ -117,13 +130,9 @@ bool PictureLoader::MakeNext(std::unique_lock<std::mutex>& lock) {
   return false;
 }
 
-void PictureLoader::Work() {
+void PictureLoader::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (true) {
-    wanted_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
-    MakeNext(lock);
-  }
+  while (wanted_.wait(lock, stop, [&] { return !queue_.empty(); }) && !stop.stop_requested()) MakeNext(lock);
 }
 
 }  // namespace twinpath

@@ -1,8 +1,13 @@
 #include "engine/render/TextureCache.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
-#include <thread>
+#include <new>
+
+#include "engine/core/Log.h"
+#include "engine/render/PictureThreads.h"
 
 namespace twinpath {
 namespace {
@@ -14,19 +19,21 @@ constexpr int kAreaOfAScene = 720 * 1280;
 constexpr int kShelfStep = 16;
 constexpr int kIdleFramesAllowed = 120;
 constexpr size_t kMostSpares = 1;
-/// A phone's big cores, less the one that runs the game.
-constexpr int kMostLoaderThreads = 3;
 
 /// Kept on a texture of its own rather than packed.
 bool IsLarge(Vec2Int size) { return size.x > kLargestPacked.x || size.y > kLargestPacked.y; }
 
-int LoaderThreads() {
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostLoaderThreads);
+/// Says why a picture could not be made, which is then shown as one that cannot be read. Running out of
+/// memory is no fault of the picture's, and ends the game like any other failure.
+void ReportFailure(const std::exception& error) {
+  if (dynamic_cast<const std::bad_alloc*>(&error)) throw;
+  Log::Error(fmt::format("A picture cannot be made: {}", error.what()));
 }
 
 }  // namespace
 
-TextureCache::TextureCache(Display& display) : display_(display), loader_(LoaderThreads(), kLargestPacked) {}
+TextureCache::TextureCache(Display& display)
+    : display_(display), loader_(PictureThreads::Loaders(), kLargestPacked) {}
 
 TextureCache::~TextureCache() {
   for (const Page& page : pages_) display_.DestroyTexture(page.texture);
@@ -68,7 +75,12 @@ TextureCache::Place TextureCache::Find(const Picture& picture, int halvings) {
     }
   }
 
-  PictureLoader::Made made = loader_.Take(picture, halvings);
+  PictureLoader::Made made;
+  try {
+    made = loader_.Take(picture, halvings);
+  } catch (const std::exception& error) {
+    ReportFailure(error);
+  }
   if (made.pixels.pixels.empty()) {
     picture.ReportMissing();
     made.pixels = Bitmap(1, 1);
@@ -166,7 +178,14 @@ std::optional<TextureCache::Place> TextureCache::KeepApartInBands(const Picture&
     uploading += Clock::now() - begun;
   };
   const Clock::time_point begun = Clock::now();
-  const bool made = picture.MakeInBands(halvings, upload);
+  bool made = false;
+  try {
+    made = picture.MakeInBands(halvings, upload);
+  } catch (const std::exception& error) {
+    display_.DestroyTexture(texture);
+    ReportFailure(error);
+    return std::nullopt;
+  }
   waitedForBands_ += std::chrono::duration<double, std::milli>(Clock::now() - begun - uploading).count();
   if (made) return Place{texture, {0, 1}, {1, -1}};
   display_.DestroyTexture(texture);

@@ -33,10 +33,12 @@ class TextureCache {
   /// True when a picture has been missing while gathering.
   bool Missed() const { return missed_; }
   void StopGathering() { gathering_ = false; }
-  /// Forgets the pixels that were begun and not needed after all.
+  /// Forgets the pixels that were begun and not needed after all. The frame's pictures may go after it, so
+  /// this waits until no loader makes one any longer, even one that the frame gave up waiting for and made
+  /// itself.
   void EndFrame() { loader_.Settle(); }
-  /// The time spent waiting for pictures being made on other threads, in all: for the loader's, and for
-  /// the bands of large pictures, which counts reading their files too.
+  /// The time spent waiting for pictures being made on other threads, in all: for the loader's, in the frame
+  /// and at its end, and for the bands of large pictures, which counts reading their files too.
   double WaitedMilliseconds() const { return loader_.WaitedMilliseconds() + waitedForBands_; }
   /// True when a texture has got new pixels since `BeginFrame`.
   bool Changed() const { return changed_; }

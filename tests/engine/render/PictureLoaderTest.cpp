@@ -5,21 +5,29 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 
 #include "desktop/Folders.h"
 #include "engine/core/Files.h"
 #include "engine/render/BitmapFile.h"
 #include "engine/resources/Sprite.h"
 #include "support/TempFolder.h"
+#include "support/ThreadsRefused.h"
 
 namespace twinpath {
 namespace {
 
 constexpr Vec2Int kLargestFramed{16, 16};
+/// Said of a picture, an area so large that the one who takes it waits for its loader however long it takes,
+/// rather than make it a second time.
+constexpr int kNeverMadeTwice = 1024 * 1024;
 
 /// A picture whose pixels tell it apart, and which counts how often they are made, on whatever thread.
 struct Counted : Picture {
-  explicit Counted(int side) : side(side) {}
+  explicit Counted(int side, int area = 0) : side(side), area(area) {}
   Bitmap Pixels() const override {
     ++made;
     if (side == 0) return {};
@@ -27,15 +35,18 @@ struct Counted : Picture {
     pixels.At(0, 0) = {0, 0, 255, 255};
     return pixels;
   }
+  int Area() const override { return area; }
 
   int side;
+  int area;
   mutable std::atomic<int> made = 0;
 };
 
 TEST(PictureLoader, GivesWhatTheGameThreadWouldMakeAndMakesEachPictureOnce) {
-  PictureLoader loader(3, kLargestFramed);
+  // Before the loader, so that they outlast its threads.
   std::vector<std::unique_ptr<Counted>> pictures;
-  for (int side = 0; side <= 40; ++side) pictures.push_back(std::make_unique<Counted>(side));
+  for (int side = 0; side <= 40; ++side) pictures.push_back(std::make_unique<Counted>(side, kNeverMadeTwice));
+  PictureLoader loader(3, kLargestFramed);
   for (int asked = 0; asked < 2; ++asked) {
     for (const auto& picture : pictures) loader.Request(*picture, 1);
   }
@@ -85,19 +96,67 @@ TEST(PictureLoader, MakesASmallPictureItselfRatherThanWaitForAStalledLoader) {
     std::shared_future<void> allowed;
   };
   std::promise<void> allow;
-  PictureLoader loader(1, kLargestFramed);
   Stalled picture(6);
   picture.allowed = allow.get_future().share();
+  PictureLoader loader(1, kLargestFramed);
   loader.Request(picture, 0);
   picture.begun.get_future().wait();
 
+  // The loader stalls until it is allowed, however long that is: only a frame that did not wait for it can
+  // end before.
   auto taken = std::async(std::launch::async, [&] { return loader.Take(picture, 0); });
   const bool quick = taken.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-  allow.set_value();
+  if (!quick) allow.set_value();
   ASSERT_TRUE(quick) << "the frame waited for the stalled loader";
   EXPECT_EQ(taken.get().pixels.pixels, loader.Make(picture, 0).pixels.pixels);
-  loader.Settle();
+
+  // The frame's end waits for it, though, as the picture may go after it.
+  auto settled = std::async(std::launch::async, [&] { loader.Settle(); });
+  const bool settledEarly = settled.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready;
+  allow.set_value();
+  settled.get();
+  EXPECT_FALSE(settledEarly) << "settled while a loader was still making a picture that may go";
   EXPECT_EQ(picture.made, 3) << "by the loader, by the frame, and by the test";
+}
+
+TEST(PictureLoader, ThrowsWhatALoaderCaughtWhereThePictureIsTaken) {
+  /// Throws when its pixels are made on any thread but the test's.
+  struct Throwing : Counted {
+    explicit Throwing(std::exception_ptr error) : Counted(4, kNeverMadeTwice), error(std::move(error)) {}
+    Bitmap Pixels() const override {
+      if (std::this_thread::get_id() != test) std::rethrow_exception(error);
+      return Counted::Pixels();
+    }
+    std::exception_ptr error;
+    std::thread::id test = std::this_thread::get_id();
+  };
+  Throwing outOfMemory(std::make_exception_ptr(std::bad_alloc()));
+  Throwing unreadable(std::make_exception_ptr(std::runtime_error("unreadable")));
+  Counted after(5, kNeverMadeTwice);
+  PictureLoader loader(1, kLargestFramed);
+  loader.Request(outOfMemory, 0);
+  loader.Request(unreadable, 0);
+  loader.Request(after, 0);
+  // The one loader makes them in turn; once it has begun on the last, the others are made.
+  while (after.made == 0) std::this_thread::yield();
+
+  EXPECT_THROW(loader.Take(outOfMemory, 0), std::bad_alloc);
+  EXPECT_THROW(loader.Take(unreadable, 0), std::runtime_error);
+  EXPECT_EQ(loader.Take(after, 0).pixels.width, 5 + 2) << "the loader goes on";
+  EXPECT_EQ(loader.Take(unreadable, 0).pixels.width, 4 + 2) << "taken, a failure is forgotten too";
+}
+
+TEST(PictureLoader, StartsWithTheThreadsThatTheSystemAllows) {
+  Counted picture(7);
+  std::optional<PictureLoader> loader;
+  {
+    const ThreadsRefused refused;
+    loader.emplace(3, kLargestFramed);
+  }
+  EXPECT_EQ(loader->Threads(), 0);
+  loader->Request(picture, 0);
+  EXPECT_EQ(loader->Take(picture, 0).pixels.width, 7 + 2) << "made by the one who takes it";
+  loader->Settle();
 }
 
 /// Large pictures are baked at half their size beside the whole.

@@ -1,11 +1,14 @@
 #include "engine/render/Renderer.h"
 
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "engine/host/PictureDecoder.h"
 #include "engine/render/BitmapFile.h"
 #include "engine/scene/Component.h"
 #include "support/GameTest.h"
+#include "support/ThreadsRefused.h"
 
 namespace twinpath {
 namespace {
@@ -59,6 +62,39 @@ TEST_F(RendererTest, RepacksAFullPageWithinTheFrame) {
   }
 }
 
+TEST_F(RendererTest, ShowsAPictureThatCannotBeMadeAsMissingUnlessMemoryRanOut) {
+  struct Failing : Picture {
+    explicit Failing(std::exception_ptr error) : error(std::move(error)) {}
+    Bitmap Pixels() const override { std::rethrow_exception(error); }
+    // Waited for, so that no loader is left with it when the frame ends by the failure.
+    int Area() const override { return 1 << 20; }
+    void ReportMissing() const override { ++reported; }
+    std::exception_ptr error;
+    mutable int reported = 0;
+  };
+  struct Shown : Component {
+    const Picture* picture = nullptr;
+    void Draw(Renderer& renderer, const NodeContext& context) override {
+      Mesh mesh;
+      mesh.AddRect({{0, 0}, {10, 10}}, picture);
+      renderer.Add(mesh, kWhite, context);
+    }
+  };
+  Failing unreadable(std::make_exception_ptr(std::runtime_error("unreadable")));
+  Failing outOfMemory(std::make_exception_ptr(std::bad_alloc()));
+  Shown& shown = App().Root().AddChild("Shown").Add<Shown>();
+  Renderer& renderer = App().GetRenderer();
+
+  shown.picture = &unreadable;
+  EXPECT_TRUE(renderer.Compose(App().Root()));
+  EXPECT_EQ(unreadable.reported, 1);
+  EXPECT_NE(renderer.Frame().batches.at(0).texture, 0) << "it has a place, with nothing in it";
+  shown.picture = &outOfMemory;
+  EXPECT_THROW(renderer.Compose(App().Root()), std::bad_alloc) << "left to the top, like any other failure";
+  shown.picture = nullptr;
+  renderer.Compose(App().Root());
+}
+
 TEST(BitmapFile, GivesBackThePixelsAndRefusesDamage) {
   Bitmap bitmap(3, 2, {1, 2, 3, 4});
   bitmap.At(2, 1) = {9, 8, 7, 255};
@@ -108,6 +144,14 @@ TEST(BitmapFile, ReadsTheBandsOfALargePictureSideBySide) {
   nextTop = 0;
   EXPECT_FALSE(BitmapFile::DecodeInBands(damaged, gather)) << "the last band's block cut short";
   EXPECT_EQ(nextTop, 3 * header.bandRows) << "the bands before it are given";
+
+  // With no thread to help, the one that asks reads every band itself.
+  const ThreadsRefused refused;
+  EXPECT_EQ(BitmapFile::Decode(bytes).value().pixels, bitmap.pixels);
+  gathered = Bitmap(bitmap.width, bitmap.height);
+  nextTop = 0;
+  EXPECT_TRUE(BitmapFile::DecodeInBands(bytes, gather));
+  EXPECT_EQ(gathered.pixels, bitmap.pixels);
 }
 
 }  // namespace
