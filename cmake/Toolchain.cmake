@@ -28,6 +28,10 @@ if(TWINPATH_CHECKED)
   target_compile_options(checks INTERFACE ${sanitizers} -fno-omit-frame-pointer -Werror)
   target_compile_definitions(checks INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(checks INTERFACE ${sanitizers})
+elseif(TWINPATH_TSAN)
+  # Optimised, since a tour under it runs many times slower; the line tables name the places it reports.
+  target_compile_options(checks INTERFACE -fsanitize=thread -g1 -fno-omit-frame-pointer)
+  target_link_options(checks INTERFACE -fsanitize=thread)
 endif()
 
 # Sets `variable` to the C++ sources below the given folders.
