@@ -6,6 +6,7 @@
 #include "bench/Benchmarks.h"
 #include "bench/Measuring.h"
 #include "bench/Report.h"
+#include "engine/render/PictureThreads.h"
 
 using namespace twinpath::bench;
 
@@ -20,7 +21,9 @@ const std::vector<std::pair<std::string, void (*)()>> kBenchmarks = {{"board", M
 void PrintLoad() {
   double load = 0;
   getloadavg(&load, 1);
-  fmt::print("load {:.1f} on {} cores\n", load, std::thread::hardware_concurrency());
+  // Under `taskset`, the game has fewer cores than the machine.
+  fmt::print("load {:.1f} on {} cores, {} of them the game's\n", load, std::thread::hardware_concurrency(),
+             twinpath::PictureThreads::Cores());
 }
 
 }  // namespace
