@@ -42,7 +42,7 @@ DesktopHost::DesktopHost(const HostOptions& options) : verbose_(options.verbose)
   info_.version = Version();
   info_.language = "English";
   info_.settings = options.settings;
-  info_.assetsFolder = Folders::Assets();
+  info_.assetsFolder = options.assetsFolder.empty() ? Folders::Assets() : options.assetsFolder;
   info_.filesFolder = std::filesystem::absolute(options.dataFolder) / "files";
   info_.saveFile = std::filesystem::absolute(options.dataFolder) / "save.db";
 

@@ -10,6 +10,8 @@ class DesktopNotifications;
 
 struct HostOptions {
   std::filesystem::path dataFolder;
+  /// The baked assets; empty for the ones that came with the program.
+  std::filesystem::path assetsFolder;
   Json settings;
   /// The window's size in points; zero fits it to the display.
   Vec2Int windowSize{};

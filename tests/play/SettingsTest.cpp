@@ -119,7 +119,7 @@ TEST_F(SettingsTest, NoValueCanAddAHeaderToTheFeedbackMail) {
 
 TEST_F(SettingsTest, ANameIsShownAsTypedAndKept) {
   StartAtMainScreen(game(), 3);
-  SceneMgr::AddNode<SetNameDialog>("Prefab/SetNameDialog")->Show();
+  AddRequired<SetNameDialog>("Prefab/SetNameDialog").Show();
   game().Tap("TrueBtn");
   game().Wait(1);
   ASSERT_TRUE(IsOpen("SetNameDialog"));

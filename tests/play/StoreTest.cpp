@@ -188,7 +188,7 @@ TEST_F(StoreTest, ThePigBankIsSoldFrom2000AndPaysWhatItHolds) {
   game().Tap("Close");
   AwaitClosed(game(), "PigBankDialog");
 
-  SceneMgr::AddNode<PigBankEndDialog>("Prefab/PigBankEndDialog")->Show({});
+  AddRequired<PigBankEndDialog>("Prefab/PigBankEndDialog").Show({});
   AwaitClosed(game(), "PigBankEndDialog");
   const int saved = PigBankData::I().nowGold();
   EXPECT_TRUE(saved == 2099 || saved == 2109) << saved;
@@ -259,7 +259,7 @@ TEST_F(RateUsTest, FourStarsLeadToTheAppStoreAndAddressesAreEncoded) {
   Setting("feedbackMail", "a&b?@example.org");
   Start(43);
   for (const auto& [star, pages] : {std::pair("Star3", 0), {"Star4", 1}}) {
-    SceneMgr::AddNode<RateUsDialog>("Prefab/RateUsDialog")->Show({});
+    AddRequired<RateUsDialog>("Prefab/RateUsDialog").Show({});
     game().Tap("Star5");
     game().Tap(star);
     DoubleTap("Rate");
@@ -268,7 +268,7 @@ TEST_F(RateUsTest, FourStarsLeadToTheAppStoreAndAddressesAreEncoded) {
   }
   EXPECT_EQ(Opened()[0], "https://apps.example/store/apps/details?id=org.twinpath.game");
 
-  auto& dialog = *SceneMgr::AddNode<RateUsDialog>("Prefab/RateUsDialog");
+  auto& dialog = AddRequired<RateUsDialog>("Prefab/RateUsDialog");
   dialog.Show({});
   dialog.SendMail();
   EXPECT_TRUE(Opened().back().starts_with("mailto:a%26b%3F@example.org?subject=Feedback%20on%20Twinpath"));

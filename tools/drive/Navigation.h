@@ -1,10 +1,13 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "drive/Driver.h"
+#include "framework/dialogs/SceneMgr.h"
 
 /// What a player sees of the game, and the first steps that nearly every test and tour takes.
 namespace twinpath {
@@ -28,6 +31,22 @@ void AwaitScreen(Driver& game, std::string_view screen);
 /// Until that dialog has dropped in.
 void AwaitDialog(Driver& game, std::string_view dialog);
 void AwaitClosed(Driver& game, std::string_view dialog);
+
+/// What opened a dialog gave back; a `DriveError` naming the `layout` when it gave nothing.
+template <class T>
+T& Opened(T* dialog, std::string_view layout) {
+  if (!dialog) throw DriveError(fmt::format("the layout {} is missing", layout));
+  return *dialog;
+}
+/// `SceneMgr::AddNode`, for a dialog that must be there.
+template <class T = Node>
+T& AddRequired(std::string_view path) {
+  return Opened(SceneMgr::AddNode<T>(path), path);
+}
+template <class T = Node>
+T& AddRequiredTop(std::string_view path) {
+  return Opened(SceneMgr::AddTopNode<T>(path), path);
+}
 
 /// Takes a game that has just been launched through the terms and the loading screen.
 void EnterMainScreen(Driver& game);

@@ -13,7 +13,7 @@ using testing::IsEmpty;
 class DialogsTest : public GameTest {
  protected:
   DialogsTest() { AwaitScreen(game(), "StartScene"); }
-  static DialogShow& AddTerms() { return *SceneMgr::AddNode<DialogShow>("Prefabs/IdentityPopTermsDialog"); }
+  static DialogShow& AddTerms() { return AddRequired<DialogShow>("Prefabs/IdentityPopTermsDialog"); }
 };
 
 TEST_F(DialogsTest, ASwitchReplacesTheScreenAndForgetsListenersAndDialogs) {

@@ -10,7 +10,7 @@ namespace twinpath {
 TOUR(ChallengeMap) {
   ChallengeSave{.stars = {3, 2, 3}}.OpenMap(tour.Game());
   tour.Picture("ChallengeScene", 1.2f);
-  SceneMgr::AddNode<Challenge::ChallengeDialog>("Prefab/ChallengeDialog")->Show({});
+  AddRequired<Challenge::ChallengeDialog>("Prefab/ChallengeDialog").Show({});
   tour.Picture("ChallengeDialog", 1);
 }
 

@@ -13,11 +13,11 @@ TOUR(CommonDialogs) {
   Driver& game = tour.Game();
   StartAtMainScreen(game, 30);
 
-  Global::CreateTipDialog(kMessage, true);
+  Opened(Global::CreateTipDialog(kMessage, true), "Prefab/TipDialog");
   tour.Picture("TipDialog-TwoButtons");
   game.Tap("No");
 
-  auto& box = *SceneMgr::AddNode<MsgBoxDialog>("Prefab/MsgBoxDialog");
+  auto& box = AddRequired<MsgBoxDialog>("Prefab/MsgBoxDialog");
   box.Show(LanguageExtend::Localise(kMessage));
   tour.Picture("MsgBoxDialog");
   box.ClickClose();
@@ -33,7 +33,7 @@ TOUR(CommonDialogs) {
   game.Tap("LvBtn");
   AwaitScreen(game, "GameScene");
   tour.Picture("AdBanner", 2);
-  Global::CreateToolTipDialog(kMessage);
+  Opened(Global::CreateToolTipDialog(kMessage), "Prefab/TooltipDialog");
   tour.Picture("TooltipDialog");
 }
 

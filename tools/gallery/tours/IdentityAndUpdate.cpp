@@ -26,13 +26,13 @@ TOUR(Identity) {
 // There is no version server here, so these are opened by hand.
 TOUR(Update) {
   tour.Game().Wait(0.5f);
-  UpdateScene& screen = *UpdateScene::CreateUpdateScene();
+  UpdateScene& screen = Opened(UpdateScene::CreateUpdateScene(), "Update/UpdateScene");
   screen.AddProgressCur(0.62f);
   tour.Picture("UpdateScene");
   screen.AddProgressCur(1);
   tour.Picture("UpdateScene-Done");
   tour.Game().Tap("KeepPlaying");
-  UpdateDialog::CreateUpdateDialog("Language163", true, {});
+  Opened(UpdateDialog::CreateUpdateDialog("Language163", true, {}), "Update/UpdateDialog");
   tour.Picture("UpdateDialog");
 }
 

@@ -32,7 +32,7 @@ TOUR(Lessons) {
   for (const std::string mechanic : {"Holes", "Stones", "Sliding", "Covers", "Bombs", "Layers", "Hammers",
                                      "Refills", "Countdown", "Everything"}) {
     const std::string lesson = mechanic + "Lesson";
-    SceneMgr::AddNode("Prefab/" + lesson);
+    AddRequired("Prefab/" + lesson);
     tour.Picture(lesson, 0.75f);
     game.Tap("GotItBtn");
     AwaitClosed(game, lesson);

@@ -43,7 +43,7 @@ TOUR(Park) {
   game.Tap(game.PointOf(pairs.pSlotCtrl->ltSlots.at(15)->GetNode()));
   tour.Picture("GameFindSameScene");
 
-  SceneMgr::AddNode<UnlockPartyDialog>("Prefab/UnlockPartyDialog")->Show({});
+  AddRequired<UnlockPartyDialog>("Prefab/UnlockPartyDialog").Show({});
   tour.Picture("UnlockPartyDialog", 1.2f);
 }
 

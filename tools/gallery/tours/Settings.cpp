@@ -35,7 +35,7 @@ TOUR(Profile) {
   Driver& game = tour.Game();
   game.Set("Prop_Money", 1250);
   StartAtMainScreen(game, 26);
-  SceneMgr::AddNode<SetNameDialog>("Prefab/SetNameDialog")->Show();
+  AddRequired<SetNameDialog>("Prefab/SetNameDialog").Show();
   game.Type("Robin");
   tour.Picture("SetNameDialog");
   game.Tap("TrueBtn");
@@ -53,8 +53,8 @@ TOUR(Profile) {
   user.maxlv = 112;
   DBStruct::Backpack backpack;
   backpack.prop = {{"Money", 8420}, {"Refresh", 12}, {"Hint", 3}, {"Atlas", 9}};
-  SceneMgr::AddTopNode<InitUserInfoComparisonSet>("Prefab/LoginComparisonDialog")
-      ->Init(user, DB::StarMap().D(), backpack, DB::User().D(), DB::StarMap().D(), DB::Backpack().D());
+  AddRequiredTop<InitUserInfoComparisonSet>("Prefab/LoginComparisonDialog")
+      .Init(user, DB::StarMap().D(), backpack, DB::User().D(), DB::StarMap().D(), DB::Backpack().D());
   tour.Picture("LoginComparisonDialog");
 }
 

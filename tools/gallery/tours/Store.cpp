@@ -41,7 +41,7 @@ TOUR(RewardPopups) {
   const auto present = [&](const std::string& name, std::string_view list, REWARD_PLACE place,
                            bool isChallenge) {
     const Rewards rewards = ParseRewards(list);
-    auto& popup = *SceneMgr::AddNode<CurrencyRewardDialog>(CurrencyRewardDialog::kLayout);
+    auto& popup = AddRequired<CurrencyRewardDialog>(CurrencyRewardDialog::kLayout);
     popup.Show(std::vector<int>(rewards.size()), rewards, place, rewards[0].id == PropID::ExeAd, isChallenge);
     tour.Picture(name, 2);
     popup.Close();
@@ -53,10 +53,10 @@ TOUR(RewardPopups) {
   DB::Challenge().D().bHellMode = true;
   present("CurrencyRewardDialog-Hell", "0|600,1|3,2|3,3|2,6|1", REWARD_PLACE::None, true);
 
-  SceneMgr::AddNode<PigBankEndDialog>("Prefab/PigBankEndDialog")->Show({});
+  AddRequired<PigBankEndDialog>("Prefab/PigBankEndDialog").Show({});
   tour.Picture("PigBankEndDialog", 0.85f);
   AwaitClosed(game, "PigBankEndDialog");
-  SceneMgr::AddNode<RateUsDialog>("Prefab/RateUsDialog")->Show({});
+  AddRequired<RateUsDialog>("Prefab/RateUsDialog").Show({});
   game.Tap("Star4");
   tour.Picture("RateUsDialog");
 }
