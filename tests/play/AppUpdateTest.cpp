@@ -2,6 +2,7 @@
 #include "framework/loading/File.h"
 #include "framework/registry/Global.h"
 #include "playerdata/update/AppVersion.h"
+#include "support/AssetsWithout.h"
 #include "support/GameTest.h"
 #include "support/InstallService.h"
 #include "support/LoopbackServer.h"
@@ -73,6 +74,21 @@ TEST_F(AppUpdateTest, DecliningAForcedUpdateQuits) {
   AwaitOffer();
   EXPECT_TRUE(IsTextVisible("Quit game"));
   Answer("No");
+  EXPECT_TRUE(App().IsQuitting());
+  EXPECT_FALSE(Global::UpdateInstallEnd());
+}
+
+TEST_F(AppUpdateTest, AForcedUpdateThatCannotBeOfferedStillStopsTheGame) {
+  TempFolder assets;
+  options.host.assetsFolder = AssetsWithout(assets, "Update/UpdateDialog");
+  Announce("99.0", true);
+  game().Set("termsAgree", 1);
+  game().Tap("StartBtn");
+  AwaitDialog(game(), "TipDialog");
+  EXPECT_TRUE(IsTextVisible("can no longer be played"));
+  game().Wait(4);
+  EXPECT_EQ(CurrentScreen(), "LoadingScene");
+  Answer("Yes");
   EXPECT_TRUE(App().IsQuitting());
   EXPECT_FALSE(Global::UpdateInstallEnd());
 }

@@ -10,6 +10,7 @@ namespace twinpath {
 class UpdateDialog : public TipDialog {
  public:
   /// `msg` and `yescontent` are language keys or plain texts; an empty `yescontent` keeps the button's own.
+  /// Without its layout it gives nothing and never calls back: the caller decides what a missing offer means.
   static UpdateDialog* CreateUpdateDialog(std::string_view msg, bool isTwoBtn, Callback<bool> cBack,
                                           std::string_view yescontent = "");
 

@@ -78,8 +78,16 @@ void UpdateNewApp::ShowUpdateDialog(Offer offer) {
   };
   UpdateDialog* dialog = UpdateDialog::CreateUpdateDialog("Language163", true, {this, onAnswer},
                                                           offer == Offer::First ? "" : "重新下载");
-  if (!dialog) return FinishUpdateInstall();
-  if (config.force) dialog->SetNoButtonContent("Update.Quit");
+  if (dialog) {
+    if (config.force) dialog->SetNoButtonContent("Update.Quit");
+  } else if (config.force) {
+    // This version may not be played on, and there is no way to offer the new one: say so, and quit as a
+    // declined update does.
+    MDebug::LogError("A required update cannot be offered: its dialog is missing");
+    Global::CreateTipDialog("Update.Required", false, {this, [](bool) { App().Quit(); }});
+  } else {
+    FinishUpdateInstall();
+  }
 }
 
 void UpdateNewApp::DownloadPackage() {
