@@ -8,6 +8,7 @@
 #include "framework/dialogs/WaitingDialog.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/loading/LoadMgr.h"
+#include "framework/widgets/MButton.h"
 
 namespace twinpath::SceneMgr {
 namespace {
@@ -50,10 +51,10 @@ float width() { return state().size.x; }
 float height() { return state().size.y; }
 const StructWinScale& scale() { return state().scale; }
 
-void LoadScene(const std::string& name, const std::string& alias, Callback<> callback) {
+bool LoadScene(const std::string& name, const std::string& alias, Callback<> callback) {
   // Looked for first: a switch that cannot be made leaves the current screen as it was.
   const Template* screen = LoadMgr::Load<Template>("_ScenePrefab/" + name);
-  if (!screen) return;
+  if (!screen) return false;
   State& s = state();
   s.fade.Kill(true);  // a switch that is still fading would otherwise leave its screen behind for good
   s.showingDialogs.clear();
@@ -75,6 +76,14 @@ void LoadScene(const std::string& name, const std::string& alias, Callback<> cal
     next->Get<CanvasGroup>().interactable = true;
     callback();
   });
+  return true;
+}
+
+bool LoadSceneFrom(MButton& button, const std::string& name, const std::string& alias, Callback<> callback) {
+  button.SetInteractable(false);
+  const bool isSwitching = LoadScene(name, alias, std::move(callback));
+  if (!isSwitching) button.SetInteractable(true);
+  return isSwitching;
 }
 
 const std::string& sCurSceneName() { return state().sCurSceneName; }

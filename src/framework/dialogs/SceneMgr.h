@@ -7,6 +7,7 @@
 
 namespace twinpath {
 
+class MButton;
 class WaitingDialog;
 
 /// Switches screens, adds dialogs and owns the waiting overlay. Screens and dialogs live side by side under
@@ -32,8 +33,13 @@ const StructWinScale& scale();
 
 /// Puts the screen "_ScenePrefab/" + `name` behind the current one, fades that out and runs `callback`.
 /// All event listeners are dropped. Open dialogs stay on screen, so close them first. A screen that does not
-/// exist is logged, and nothing changes.
-void LoadScene(const std::string& name, const std::string& alias = {}, Callback<> callback = {});
+/// exist is logged, nothing changes and `callback` never runs; false then tells the caller to undo what it
+/// made ready for the switch.
+bool LoadScene(const std::string& name, const std::string& alias = {}, Callback<> callback = {});
+/// `LoadScene` from a button that leads away: the button is off for the switch, and stays live when there is
+/// no switch to make.
+bool LoadSceneFrom(MButton& button, const std::string& name, const std::string& alias = {},
+                   Callback<> callback = {});
 const std::string& sCurSceneName();
 /// The current screen's alias, or else its name, for analytics.
 const std::string& sEnterIn();
@@ -57,6 +63,14 @@ template <class T = Node>
 T* AddTopNode(std::string_view path, bool worldPositionStays = false) {
   Node* dialog = AddDialog(path, tfTopRoot(), worldPositionStays);
   return dialog ? &dialog->Get<T>() : nullptr;
+}
+/// `AddNode` for a dialog that something waits on: without its layout, `orElse` runs at once in place of the
+/// dialog's close, so that what waits goes on.
+template <class T = Node>
+T* AddNodeOr(std::string_view path, const Callback<>& orElse) {
+  T* dialog = AddNode<T>(path);
+  if (!dialog) orElse();
+  return dialog;
 }
 void RemoveDialog(const Node& dialog);
 /// The dialogs that were added since the last switch and still exist.

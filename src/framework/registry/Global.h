@@ -94,7 +94,8 @@ int GetPlatformID();
 
 // Dialogs and effects
 
-/// The message box. `msg` is a language key or a plain text; Yes calls back true and No false.
+/// The message box. `msg` is a language key or a plain text; Yes calls back true and No false. Without its
+/// layout it gives nothing and calls back at once: true with one button, false to a question.
 TipDialog* CreateTipDialog(std::string_view msg, bool isTwoBtn = false, Callback<bool> cBack = {});
 /// The toast, which the caller closes.
 TooltipDialog* CreateToolTipDialog(std::string_view msg, std::vector<std::string> param = {});

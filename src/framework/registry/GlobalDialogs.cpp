@@ -10,6 +10,7 @@
 #include "framework/events/DispatcherMgr.h"
 #include "framework/loading/LoadMgr.h"
 #include "framework/localisation/LanguageExtend.h"
+#include "framework/logging/MDebug.h"
 #include "framework/registry/Global.h"
 #include "framework/tweens/TweenMgr.h"
 #include "linkgame/props/PropMng.h"
@@ -42,7 +43,14 @@ void ShowWhilePaused() {
 
 TipDialog* CreateTipDialog(std::string_view msg, bool isTwoBtn, Callback<bool> cBack) {
   TipDialog* dialog = SceneMgr::AddNode<TipDialog>("Prefab/TipDialog");
-  if (dialog) dialog->Show(LanguageExtend::Localise(msg), isTwoBtn, std::move(cBack));
+  if (!dialog) {
+    // The message is only in the log. What waits for the answer still gets one: the one button, or else No
+    // to a question that was never put.
+    MDebug::LogWarning(fmt::format("A message box could not show: {}", LanguageExtend::Localise(msg)));
+    cBack(!isTwoBtn);
+    return nullptr;
+  }
+  dialog->Show(LanguageExtend::Localise(msg), isTwoBtn, std::move(cBack));
   return dialog;
 }
 

@@ -81,8 +81,10 @@ float SlotControl::DealAfresh() {
                           : LevelTables::LoadLayout(Global::pLevel().nCurLv() + 1, Shape());
   const float seconds = layout ? SetSlotCustomized(pLevel->atlas.packid.front(), *layout) : SetSlot();
   if (layout && Global::pLevel().IsNormalLevel(0)) {
-    LoadMgr::LoadRes("Prefab/Tutorials1", Global::pMain()->GetNode())
-        ->SetWorldPosition(GetNode().WorldPosition());
+    // The first board can be played without the cards of its lesson.
+    if (Node* lesson = LoadMgr::LoadRes("Prefab/Tutorials1", Global::pMain()->GetNode())) {
+      lesson->SetWorldPosition(GetNode().WorldPosition());
+    }
   }
   nBoomCount = pLevel->boom;
   NextBoom();

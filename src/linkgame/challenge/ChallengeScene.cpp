@@ -152,19 +152,19 @@ void ChallengeScene::isShowHellBtn(bool isShow) {
 void ChallengeScene::StartLevel(int index) {
   if (!isCanEsc) return;
   lock(true);
+  const bool wasChallengeLv = Global::isChallengeLv();
   Global::SetIsChallengeLv(true);
   Global::pChallenge().CurLv = index;
-  if (Global::pChallenge().IsHellMode()) {
-    SceneMgr::LoadScene("HellGameScene", "HellChallenge");
-  } else {
-    SceneMgr::LoadScene("GameScene", "Challenge");
-  }
+  const bool isSwitching = Global::pChallenge().IsHellMode()
+                               ? SceneMgr::LoadScene("HellGameScene", "HellChallenge")
+                               : SceneMgr::LoadScene("GameScene", "Challenge");
+  if (isSwitching) return;
+  Global::SetIsChallengeLv(wasChallengeLv);
+  lock(false);
 }
 
 void ChallengeScene::close(MButton& button) {
-  button.SetInteractable(false);
-  Tweens::Kill(kBobbing);
-  SceneMgr::LoadScene("MainScene");
+  if (SceneMgr::LoadSceneFrom(button, "MainScene")) Tweens::Kill(kBobbing);
 }
 
 void ChallengeScene::hell(MButton& button) {

@@ -220,16 +220,12 @@ void MainScene::PlayIntro() {
 }
 
 void MainScene::ClickLv(MButton& button) {
-  button.SetInteractable(false);
   Global::SetIsChallengeLv(false);
   Global::pLevel().SetnCurLv(Storage::MaxLevel());
-  SceneMgr::LoadScene("GameScene", "MainScene");
+  SceneMgr::LoadSceneFrom(button, "GameScene", "MainScene");
 }
 
-void MainScene::ClickStarMap(MButton& button) {
-  button.SetInteractable(false);
-  SceneMgr::LoadScene("StarMapScene");
-}
+void MainScene::ClickStarMap(MButton& button) { SceneMgr::LoadSceneFrom(button, "StarMapScene"); }
 
 void MainScene::ClickChallenge(MButton& button) {
   if (Storage::MaxLevel() < kChallengeFrom || !Global::pChallenge().Dialog())
@@ -240,8 +236,7 @@ void MainScene::ClickChallenge(MButton& button) {
 
 void MainScene::ClickAmusementPark(MButton& button) {
   if (Storage::MaxLevel() < kParkFrom) return TellLockedUntil(kParkFrom);
-  button.SetInteractable(false);
-  SceneMgr::LoadScene("AmusementParkScene");
+  SceneMgr::LoadSceneFrom(button, "AmusementParkScene");
 }
 
 void MainScene::ClickStores() { StoreDialog::Create("Icon"); }

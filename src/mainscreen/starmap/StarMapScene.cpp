@@ -169,15 +169,12 @@ void StarMapScene::Arrive() {
   const int background = Global::pBg().IsTip();
   if (background == 0) return GoLevel_();
   using ThemeAndBg::BgTipDialog;
-  if (BgTipDialog* tip = SceneMgr::AddNode<BgTipDialog>(BgTipDialog::kLayout)) {
-    tip->Show(background, {this, &StarMapScene::GoLevel_});
-  }
+  const Callback<> goLevel{this, &StarMapScene::GoLevel_};
+  if (BgTipDialog* tip = SceneMgr::AddNodeOr<BgTipDialog>(BgTipDialog::kLayout, goLevel))
+    tip->Show(background, goLevel);
 }
 
-void StarMapScene::_close(MButton& button) {
-  button.SetInteractable(false);
-  SceneMgr::LoadScene("MainScene");
-}
+void StarMapScene::_close(MButton& button) { SceneMgr::LoadSceneFrom(button, "MainScene"); }
 
 void StarMapScene::GoLevel_() { StarMap::PlayLevel(Storage::MaxLevel()); }
 

@@ -62,17 +62,18 @@ void AmusementParkItem::OnStart() {
 
 void AmusementParkItem::ClickBtnGo(MButton& button) {
   if (_nCount <= 0) return;
-  button.SetInteractable(false);
-  GoParkGame_();
+  GoParkGame_(button);
 }
 
 void AmusementParkItem::ClickBtnAdv(MButton& button) {
-  OfferVideo(REWARD_PLACE::AdMiniGame, {button}, {this, &AmusementParkItem::GoParkGame_});
+  OfferVideo(REWARD_PLACE::AdMiniGame, {button}, {this, [this, pressed = Ref<MButton>(button)] {
+                                                    if (pressed) GoParkGame_(*pressed);
+                                                  }});
 }
 
-void AmusementParkItem::GoParkGame_() {
-  SceneMgr::LoadScene(fmt::format("Game{}Scene", NameOf(kType)), {},
-                      {WholeRun(), [type = kType, tickets = _nCount] { GameHasOpened(type, tickets); }});
+void AmusementParkItem::GoParkGame_(MButton& pressed) {
+  SceneMgr::LoadSceneFrom(pressed, fmt::format("Game{}Scene", NameOf(kType)), {},
+                          {WholeRun(), [type = kType, tickets = _nCount] { GameHasOpened(type, tickets); }});
 }
 
 }  // namespace twinpath

@@ -20,7 +20,7 @@ class AmusementParkItem : public Component {
   void OnStart() override;
 
  private:
-  void GoParkGame_();
+  void GoParkGame_(MButton& pressed);
 
   AmusementParkType kType = AmusementParkType::Zuma;
   Ref<Text> textCount;

@@ -25,9 +25,6 @@ void InitAmusementParkSet::OnUpdate(float) {
   if (BackKeyReaches(*closeBtn)) Close();
 }
 
-void InitAmusementParkSet::Close() {
-  closeBtn->SetInteractable(false);
-  SceneMgr::LoadScene("MainScene");
-}
+void InitAmusementParkSet::Close() { SceneMgr::LoadSceneFrom(*closeBtn, "MainScene"); }
 
 }  // namespace twinpath

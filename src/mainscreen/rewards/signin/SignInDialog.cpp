@@ -40,7 +40,7 @@ void SignInDialog::_receive() {
   const SignInItem& today = *items.at(day);
   Global::pSignIn().Receive();
   const std::vector<int> before = Global::pProp().Modifys(today.rews, false, true);
-  if (auto* popup = SceneMgr::AddNode<SiginRewardDialog>("Prefab/SiginRewardDialog")) {
+  if (auto* popup = SceneMgr::AddNodeOr<SiginRewardDialog>("Prefab/SiginRewardDialog", receivedCallBack)) {
     popup->Show(before, today.rews, receivedCallBack);
   }
   closeBtn->SetInteractable(false);
