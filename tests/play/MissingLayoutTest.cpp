@@ -73,6 +73,33 @@ const Loss kLosses[] = {
        game.Tap("CloseBtn");
        AwaitScreen(game, "MainScene");
        test.TapToNoAvail("LvBtn");
+
+       game.Tap("MapBtn");
+       AwaitScreen(game, "StarMapScene");
+       game.Tap("CloverFields");
+       AwaitDialog(game, "LevelSelectDialog");
+       const auto levels = game.FindNode("LevelSelectDialog/Panel/List")->FindAll<MButton>();
+       game.Tap(game.PointOf(levels.front()->GetNode()));
+       AwaitClosed(game, "LevelSelectDialog");
+       game.Back();
+       AwaitScreen(game, "MainScene");
+     }},
+    // Hard mode is bought, but its map cannot come.
+    {"_ScenePrefab/HellChallengeScene",
+     [](MissingLayout& test) {
+       Driver& game = test.game();
+       ChallengeSave{.stars = std::vector(6, 3)}.OpenMap(game);
+       AwaitDialog(game, "CurrencyRewardDialog");
+       game.Tap("ReceiveBtn");
+       AwaitClosed(game, "CurrencyRewardDialog");
+       game.Tap("HellBtn");
+       AwaitDialog(game, "EnterHellChallengeDialog");
+       test.ads.result = "succ";
+       game.Tap("AdBtn");
+       AwaitClosed(game, "EnterHellChallengeDialog");
+       EXPECT_EQ(CurrentScreen(), "ChallengeScene");
+       game.Tap("CloseBtn");
+       AwaitScreen(game, "MainScene");
      }},
     // The countdown stops for the video and goes on without the news that there is none.
     {"Prefab/TipDialog",

@@ -47,7 +47,7 @@ LvItem::State LevelState(int index, int cleared) {
 }  // namespace
 
 void ChallengeScene::Open(const char* openType) {
-  SceneMgr::LoadScene(Global::pChallenge().MapScreen());
+  if (!SceneMgr::LoadScene(Global::pChallenge().MapScreen())) return;
   SDKAnalytics::I()
       .Track("Challenge_Open")
       .Add("OpenType", openType)

@@ -56,7 +56,8 @@ void EnterHellChallengeDialog::ad() {
 void EnterHellChallengeDialog::jump() {
   cback(true);
   Global::pChallenge().BecomeHellMode();
-  SceneMgr::LoadScene(Global::pChallenge().MapScreen());
+  // Without the hard map the player stays on this one, which takes taps again.
+  if (!SceneMgr::LoadScene(Global::pChallenge().MapScreen())) cback(false);
   close(*closeBtn);
 }
 

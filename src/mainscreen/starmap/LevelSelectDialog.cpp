@@ -11,10 +11,10 @@
 
 namespace twinpath::StarMap {
 
-void PlayLevel(int index) {
+bool PlayLevel(int index) {
   Global::SetIsChallengeLv(false);
   Global::pLevel().SetnCurLv(index);
-  SceneMgr::LoadScene("GameScene", "StarMap");
+  return SceneMgr::LoadScene("GameScene", "StarMap");
 }
 
 void LevelSelectDialog::Bind(Fields& fields) {
@@ -42,7 +42,8 @@ void LevelSelectDialog::Init(const StarMapCfg& star) {
 
 void LevelSelectDialog::SelectLevelGo(int index) {
   pDialog->Close();
-  PlayLevel(index);
+  // Without a level to go to, the map takes the back key again as the dialog's own close would have let it.
+  if (!PlayLevel(index)) pDialog->func_callback_close();
 }
 
 }  // namespace twinpath::StarMap

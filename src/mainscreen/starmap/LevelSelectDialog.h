@@ -7,8 +7,8 @@
 
 namespace twinpath::StarMap {
 
-/// Leaves the map for the level with that index.
-void PlayLevel(int index);
+/// Leaves the map for the level with that index; false when that cannot be done.
+bool PlayLevel(int index);
 
 /// Offers the levels of one star: those that are passed, and the next.
 class LevelSelectDialog : public Component {
