@@ -2,7 +2,6 @@
 #include "framework/loading/File.h"
 #include "framework/registry/Global.h"
 #include "playerdata/update/AppVersion.h"
-#include "support/AssetsWithout.h"
 #include "support/GameTest.h"
 #include "support/InstallService.h"
 #include "support/LoopbackServer.h"
@@ -79,8 +78,7 @@ TEST_F(AppUpdateTest, DecliningAForcedUpdateQuits) {
 }
 
 TEST_F(AppUpdateTest, AForcedUpdateThatCannotBeOfferedStillStopsTheGame) {
-  TempFolder assets;
-  options.host.assetsFolder = AssetsWithout(assets, "Update/UpdateDialog");
+  LoseLayout("Update/UpdateDialog");
   Announce("99.0", true);
   game().Set("termsAgree", 1);
   game().Tap("StartBtn");

@@ -3,7 +3,6 @@
 #include "framework/widgets/MButton.h"
 #include "linkgame/board/SlotControl.h"
 #include "linkgame/scene/GameMain.h"
-#include "support/AssetsWithout.h"
 #include "support/LevelTest.h"
 
 namespace twinpath {
@@ -21,12 +20,11 @@ void PrintTo(const Loss& loss, std::ostream* stream) { *stream << loss.layout; }
 
 class MissingLayout : public LevelTest, public testing::WithParamInterface<Loss> {
  public:
-  MissingLayout() { options.host.assetsFolder = AssetsWithout(assets_, GetParam().layout); }
+  MissingLayout() { LoseLayout(GetParam().layout); }
 
   using LevelTest::ads;
   using LevelTest::game;
   using LevelTest::kBombLevel;
-  using LevelTest::options;
   using LevelTest::StartClocks;
 
   /// Taps a button that leads nowhere now, twice: it is still there for the second tap, and the screen stays.
@@ -38,9 +36,6 @@ class MissingLayout : public LevelTest, public testing::WithParamInterface<Loss>
     EXPECT_EQ(CurrentScreen(), screen);
     EXPECT_TRUE(game().FindControl(button)) << button;
   }
-
- private:
-  TempFolder assets_;
 };
 
 const Loss kLosses[] = {

@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "desktop/Folders.h"
 #include "engine/scene/Template.h"
+#include "support/AssetsWithout.h"
 
 namespace twinpath {
 
@@ -21,6 +22,10 @@ Driver& GameTest::game() {
 Node& GameTest::Build(std::string_view layout) {
   game();
   return Template("Test", layout, App().GetResources()).Instantiate(App().Root());
+}
+
+void GameTest::LoseLayout(std::string_view layout) {
+  options.host.assetsFolder = AssetsWithout(assets_.emplace(), layout);
 }
 
 EngineTest::EngineTest() {

@@ -22,11 +22,15 @@ class GameTest : public testing::Test {
   void Setting(std::string_view name, const Json& value) { options.host.settings.Set(name, value); }
   /// Builds a layout, given as its JSON text, on top of everything.
   Node& Build(std::string_view layout);
+  /// Until the game is launched: plays it on a copy of the assets that lacks that layout, such as
+  /// "Prefab/TipDialog".
+  void LoseLayout(std::string_view layout);
 
   TempFolder dataFolder;
   DriverOptions options;
 
  private:
+  std::optional<TempFolder> assets_;  // outlives the game that reads it
   std::optional<Driver> driver_;
 };
 
