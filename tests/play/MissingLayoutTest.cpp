@@ -46,6 +46,14 @@ const Loss kLosses[] = {
        test.game().Tap("LvBtn");
        AwaitBoard(test.game());
      }},
+    // The win that ends a star goes on as after any other level.
+    {"_ScenePrefab/StarMapScene",
+     [](MissingLayout& test) {
+       test.game().Set("StarMapTeacher", true);
+       StartAtMainScreen(test.game(), 19);
+       test.game().Tap("LvBtn");
+       Playthrough(test.game()).UntilLevel(20);
+     }},
     {"_ScenePrefab/AmusementParkScene",
      [](MissingLayout& test) {
        StartAtMainScreen(test.game(), 30);

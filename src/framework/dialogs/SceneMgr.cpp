@@ -86,6 +86,8 @@ bool LoadSceneFrom(MButton& button, const std::string& name, const std::string& 
   return isSwitching;
 }
 
+bool HasScreen(const std::string& name) { return LoadMgr::Load<Template>("_ScenePrefab/" + name); }
+
 const std::string& sCurSceneName() { return state().sCurSceneName; }
 const std::string& sEnterIn() { return state().sEnterIn; }
 Node* objCurScene() { return state().objCurScene.Get(); }

@@ -40,6 +40,8 @@ bool LoadScene(const std::string& name, const std::string& alias = {}, Callback<
 /// no switch to make.
 bool LoadSceneFrom(MButton& button, const std::string& name, const std::string& alias = {},
                    Callback<> callback = {});
+/// Whether the screen `name` exists, as `LoadScene` would find it; a missing one is logged.
+bool HasScreen(const std::string& name);
 const std::string& sCurSceneName();
 /// The current screen's alias, or else its name, for analytics.
 const std::string& sEnterIn();

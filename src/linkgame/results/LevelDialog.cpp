@@ -21,10 +21,11 @@ void LevelDialog::AfterInterstitial(MButton& pressed, INTER_PLACE place, Callbac
   Global::ShowInterstitial({this, [leave](const std::string&) { leave(); }}, place);
 }
 
-void LevelDialog::LeaveFor(const std::string& screen) {
+bool LevelDialog::LeaveFor(const std::string& screen) {
+  if (!SceneMgr::HasScreen(screen)) return false;
   Close();
   AudioMgr::I().ResumeMusic();
-  SceneMgr::LoadScene(screen);
+  return SceneMgr::LoadScene(screen);
 }
 
 void LevelDialog::CloseAndReplay() {

@@ -12,8 +12,9 @@ class LevelDialog : public DialogBase {
   static void HoldLevel();
   /// Asks for an interstitial and then, whatever became of it, runs `leave`. The first way out wins.
   void AfterInterstitial(MButton& pressed, INTER_PLACE place, Callback<> leave);
-  /// Closes the dialog and switches to another screen.
-  void LeaveFor(const std::string& screen);
+  /// Closes the dialog and switches to another screen; false, with the dialog left open, when there is no
+  /// such screen.
+  bool LeaveFor(const std::string& screen);
   /// Closes the dialog and then starts the level again from its first layer.
   void CloseAndReplay();
   /// For a level that ends without a win: keeps its counters, and drops its progress on the tasks.

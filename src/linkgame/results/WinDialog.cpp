@@ -275,7 +275,10 @@ void WinDialog::NextChallengeLevel_() {
 void WinDialog::GoStarMap_() {
   const bool taught = StorageMgr::GetBool(kStarMapTutorial);
   SceneMgr::SetData(taught ? "Switch" : kStarMapTutorial);
-  LeaveFor(taught ? "StarMapScene" : "MainScene");
+  if (LeaveFor(taught ? "StarMapScene" : "MainScene")) return;
+  // Without the map the dialog goes on as after any other level.
+  SceneMgr::GetData();
+  AnnounceChallenge();
 }
 
 void WinDialog::goChallenge_() {
