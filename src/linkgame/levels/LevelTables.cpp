@@ -76,9 +76,12 @@ void ReadAhead(LoadMgr::ReadAhead& ahead) {
   ahead.Queue(std::string(kAtlasTable));
   for (const std::string_view table : {kLevelTable, kChallengeTable}) {
     for (const Json& version : ahead.ReadNow(table)) {
-      if (!version.IsArray()) continue;
-      for (const Json& row : version.Items()) {
-        if (const Json id = row["shapeid"]; id.IsInt()) ahead.Queue(ShapeFile(id.AsInt()));
+      try {
+        for (const Json& row : version.Items()) {
+          if (const Json id = row["shapeid"]; id.IsInt()) ahead.Queue(ShapeFile(id.AsInt()));
+        }
+      } catch (const DataError&) {
+        // Only a hint of what to read: a faulty table is judged, and logged, where it is loaded.
       }
     }
   }

@@ -1,6 +1,7 @@
 #include "linkgame/levels/LevelMgr.h"
 
 #include "framework/loading/File.h"
+#include "framework/loading/LoadMgr.h"
 #include "framework/registry/Global.h"
 #include "linkgame/levels/LevelTables.h"
 #include "support/GameTest.h"
@@ -34,8 +35,15 @@ TEST_F(LevelMgrTest, AFaultyDownloadGivesWayToTheShippedTable) {
            R"([{"atlasid": 1, "shapeid": 9002}])",
            R"([{"atlasid": 1, "shapeid": 1, "multilayer": [2]}])",
            R"([{"atlasid": 1, "shapeid": 1, "recover": [3]}])",
+           R"([{"atlasid": 1, "shapeid": -2147483648}])",
+           R"([7, {"atlasid": 1, "shapeid": 10000000000}])",
+           R"({"atlasid": 1, "shapeid": 1})",
        }) {
     Util::File::WriteFile("Json/cfgLevels.json", table);
+    EXPECT_EQ(Load().ayLevels.size(), shipped) << table;
+    // The loading screen reads the tables ahead, and a faulty download must not stop it there either.
+    LoadMgr::ReadAhead ahead;
+    EXPECT_NO_THROW(LevelTables::ReadAhead(ahead)) << table;
     EXPECT_EQ(Load().ayLevels.size(), shipped) << table;
   }
 
