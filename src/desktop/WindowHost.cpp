@@ -60,6 +60,8 @@ void WindowHost::Run(Application& app) {
   Clock::time_point lastFrame = Clock::now();
   // Game time that the game was left to itself after the last frame, as it had nothing to do until then.
   double idle = 0;
+  // Until its first frame is shown the game is starting, and a frame with nothing to show is no still screen.
+  bool hasShown = false;
   while (!app.IsQuitting()) {
     SDL_Event event;
     if (app.IsPaused()) {
@@ -83,9 +85,10 @@ void WindowHost::Run(Application& app) {
     const bool draw = renderer.Compose(app.Root()) || mustRedraw_;
     mustRedraw_ = false;
     if (draw) display_->Present(renderer.Frame());
+    hasShown = hasShown || draw;
     // After a frame that showed nothing new, a game with nothing due for a while waits for input until the
     // next thing is due, rather than step a still screen sixty times a second.
-    idle = draw ? 0 : app.IdleSeconds();
+    idle = draw || !hasShown ? 0 : app.IdleSeconds();
     if (idle > std::chrono::duration<double>(kFrame).count()) continue;
     idle = 0;
     // A drawn frame stops short of its time, so that the display's own beat, where there is one, sets the
