@@ -18,6 +18,7 @@ constexpr float kSmallestScale = 0.05f;
 /// Lets a text fit a box that was sized from its own measure, whatever the rounding.
 constexpr float kTolerance = 0.01f;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+constexpr char32_t kEllipsis = U'…';
 
 /// Measures the letters once, and then sets them to any width.
 class Typesetter {
@@ -98,6 +99,36 @@ TextLayout LayOutText(std::span<const Letter> letters, const Font& font, const T
     // Lines that fit before the next step would are as good as any that it could find.
     if (layout.scale > scale * kShrinkStep || !box.wrap || scale < kSmallestScale) return layout;
   }
+}
+
+void FitOnOneLine(std::vector<Letter>& letters, const Font& font, float width) {
+  const auto feed = std::ranges::find(letters, U'\n', &Letter::code);
+  const bool goesOn = feed != letters.end() && feed != letters.begin();
+  letters.erase(feed, letters.end());
+  // Where each letter ends, from the start of the line.
+  std::vector<float> ends;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const float kerning = i > 0 ? font.Kerning(letters[i - 1].code, letters[i].code) : 0;
+    ends.push_back((i > 0 ? ends.back() : 0) + (kerning + font.Advance(letters[i].code)) * letters[i].size);
+  }
+  const float room = Limit(width);
+  if (letters.empty() || (!goesOn && ends.back() <= room)) return;
+
+  const auto styleAt = [&](size_t kept) -> const Letter& { return letters[kept > 0 ? kept - 1 : 0]; };
+  const auto fits = [&](size_t kept) {
+    const float kerning = kept > 0 ? font.Kerning(letters[kept - 1].code, kEllipsis) : 0;
+    return (kept > 0 ? ends[kept - 1] : 0) + (kerning + font.Advance(kEllipsis)) * styleAt(kept).size <= room;
+  };
+  const auto endsACharacter = [&](size_t kept) {
+    return kept == letters.size() || CanCutBetween(letters[kept - 1].code, letters[kept].code);
+  };
+  size_t kept = letters.size();
+  while (kept > 0 && !(endsACharacter(kept) && fits(kept))) --kept;
+  while (kept > 0 && letters[kept - 1].code == U' ') --kept;
+  Letter ellipsis = styleAt(kept);
+  ellipsis.code = kEllipsis;
+  letters.resize(kept);
+  letters.push_back(ellipsis);
 }
 
 }  // namespace twinpath

@@ -39,4 +39,8 @@ struct TextLayout {
 /// Capitals and digits lie in the middle of their line, so a layout centred in a box looks centred.
 TextLayout LayOutText(std::span<const Letter> letters, const Font& font, const TextBox& box);
 
+/// Keeps the letters to one line of `width` (0 sets no limit) at their size: when they are longer, or go on
+/// after a line feed, as many whole characters as fit stay, followed by "…" in the style of the last of them.
+void FitOnOneLine(std::vector<Letter>& letters, const Font& font, float width);
+
 }  // namespace twinpath

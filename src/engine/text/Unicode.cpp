@@ -16,6 +16,17 @@ bool IsIdeographic(char32_t code) {
          (code >= 0x20000 && code <= 0x3FFFF);
 }
 
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+
+/// Marks, variation selectors, skin tones and tags: characters that change the one before them.
+bool ChangesPrevious(char32_t code) {
+  const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+  return within(0x0300, 0x036F) || within(0x1AB0, 0x1AFF) || within(0x1DC0, 0x1DFF) ||
+         within(0x20D0, 0x20FF) || within(0xFE00, 0xFE0F) || within(0xFE20, 0xFE2F) ||
+         within(0x1F3FB, 0x1F3FF) || within(0xE0020, 0xE007F) || within(0xE0100, 0xE01EF) ||
+         code == kZeroWidthJoiner;
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -39,6 +50,10 @@ std::string EncodeUtf8(std::u32string_view text) {
 bool CanBreakBetween(char32_t before, char32_t after) {
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
   return before == U' ' || IsIdeographic(before) || IsIdeographic(after);
+}
+
+bool CanCutBetween(char32_t before, char32_t after) {
+  return before != kZeroWidthJoiner && !ChangesPrevious(after);
 }
 
 }  // namespace twinpath

@@ -44,8 +44,9 @@ Vec2 Text::PreferredSize() const {
   const float width = GetNode().Size().x;
   if (!preferred_ || width != preferredAtWidth_) {
     const std::vector<Letter> letters = ReadLetters(text_, fontSize_, richText_);
-    preferred_ = Vec2(LayOutText(letters, GetFont(), {}).size.x,
-                      LayOutText(letters, GetFont(), {{width, 0}, wrap_, false, lineSpacing_}).size.y);
+    preferred_ =
+        Vec2(LayOutText(letters, GetFont(), {}).size.x,
+             LayOutText(letters, GetFont(), {{width, 0}, wrap_ && !ellipsis_, false, lineSpacing_}).size.y);
     preferredAtWidth_ = width;
   }
   return *preferred_;
@@ -70,6 +71,7 @@ void Text::Bind(Fields& fields) {
   fields.Optional("shrink", shrink_);
   fields.Optional("lineSpacing", lineSpacing_);
   fields.Optional("richText", richText_);
+  fields.Optional("ellipsis", ellipsis_);
 }
 
 void Text::Draw(Renderer& renderer, const NodeContext& context) {
@@ -80,9 +82,12 @@ void Text::Draw(Renderer& renderer, const NodeContext& context) {
 
 void Text::BuildMesh(Mesh& mesh, const Rect& rect) {
   const Font& font = GetFont();
-  const std::vector<Letter> letters = ReadLetters(text_, fontSize_, richText_);
-  const TextLayout layout = LayOutText(letters, font, {rect.Size(), wrap_, shrink_, lineSpacing_});
+  std::vector<Letter> letters = ReadLetters(text_, fontSize_, richText_);
+  if (ellipsis_) FitOnOneLine(letters, font, rect.Width());
+  const TextLayout layout =
+      LayOutText(letters, font, {rect.Size(), wrap_ && !ellipsis_, shrink_ && !ellipsis_, lineSpacing_});
   const float scale = fittedScale_ = layout.scale;
+  fittedSize_ = layout.size * scale;
   const float spareHeight = rect.Height() - layout.size.y * scale;
   const float top = rect.max.y - spareHeight * static_cast<int>(verticalAlign_) * 0.5f;
 

@@ -10,7 +10,8 @@ namespace twinpath {
 
 class Font;
 
-/// Shows UTF-8 text in its node's rectangle, wrapped and shrunk to fit. A side of 0 sets no limit.
+/// Shows UTF-8 text in its node's rectangle, wrapped and shrunk to fit, or kept to one line at its size and
+/// cut with "…" where it would overrun. A side of 0 sets no limit.
 class Text : public Graphic {
  public:
   enum class Align { Left, Centre, Right };
@@ -45,6 +46,8 @@ class Text : public Graphic {
   /// For mesh effects: the lines of the mesh that was built last, and its font size after shrinking.
   const std::vector<Line>& Lines() const { return lines_; }
   float FittedFontSize() const { return fontSize_ * fittedScale_; }
+  /// The room that the mesh built last takes, after shrinking.
+  Vec2 FittedSize() const { return fittedSize_; }
   /// The outline's width in ems, or nothing when the text has none.
   std::optional<float> OutlineEms() const;
   /// How much of a line's spare room lies to its left: 0, 0.5 or 1.
@@ -77,10 +80,13 @@ class Text : public Graphic {
   bool wrap_ = true;
   bool shrink_ = true;
   bool richText_ = true;
+  /// One line at the font size, cut at the node's width: for a name, which must stay readable however long.
+  bool ellipsis_ = false;
   float lineSpacing_ = 1;
 
   std::vector<Line> lines_;
   float fittedScale_ = 1;
+  Vec2 fittedSize_{};
   float pixelsPerUnit_ = 1;
   /// Layouts ask for it every frame.
   mutable std::optional<Vec2> preferred_;

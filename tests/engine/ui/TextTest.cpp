@@ -65,6 +65,64 @@ TEST_F(TextTest, AlwaysFitsItsBox) {
   }
 }
 
+TEST_F(TextTest, AnEllipsisCutsBetweenWholeCharactersAtTheWidth) {
+  const Font& font = *App().GetResources().FindFont(kDefaultFont);
+  ASSERT_TRUE(font.Has(U'…'));
+  const auto widthOf = [&](const std::vector<Letter>& cut) {
+    return LayOutText(cut, font, {.wrap = false, .shrink = false}).size.x;
+  };
+  // Accents made of two characters, skin tones and families joined by zero-width joiners.
+  for (const std::u32string text :
+       {U"Robin Hood the Second", U"王小明的名字很长很长", U"Zoe\u0308e\u0301 ae\u0301",
+        U"👍🏽👍🏽👍🏽👍🏽", U"👨\u200D👩\u200D👧👨\u200D👩\u200D👧 ok"}) {
+    letters = ReadLetters(EncodeUtf8(text), kSize, false);
+    const float whole = widthOf(letters);
+    for (float width = 1; width < whole; width += 3) {
+      std::vector<Letter> cut = letters;
+      FitOnOneLine(cut, font, width);
+      ASSERT_EQ(cut.back().code, U'…');
+      const size_t kept = cut.size() - 1;
+      EXPECT_LE(widthOf(cut), std::max(width, font.Advance(U'…') * kSize) + 0.1f);
+      EXPECT_TRUE(std::equal(cut.begin(), cut.end() - 1, letters.begin(),
+                             [](const Letter& a, const Letter& b) { return a.code == b.code; }));
+      if (kept > 0) {
+        EXPECT_NE(cut[kept - 1].code, U' ');
+        EXPECT_TRUE(CanCutBetween(text[kept - 1], text[kept])) << EncodeUtf8(text) << " at " << kept;
+      }
+    }
+    std::vector<Letter> untouched = letters;
+    FitOnOneLine(untouched, font, whole);
+    EXPECT_EQ(untouched.size(), letters.size());
+    FitOnOneLine(untouched, font, 0);
+    EXPECT_EQ(untouched.size(), letters.size());
+  }
+  EXPECT_FALSE(CanCutBetween(U'e', U'\u0301'));
+  EXPECT_FALSE(CanCutBetween(U'\u200D', U'👩'));
+  EXPECT_FALSE(CanCutBetween(U'👍', U'🏽'));
+
+  letters = ReadLetters("Ada\nLovelace", kSize, false);
+  FitOnOneLine(letters, font, 0);
+  EXPECT_EQ(letters.size(), 4u);
+  EXPECT_EQ(letters.back().code, U'…');
+}
+
+TEST_F(TextTest, AnEllipsisKeepsALongNameOnOneLineAtItsSize) {
+  for (const std::string_view letter : {"W", "王"}) {
+    Text& text = Build(R"({ "size": [300, 40],
+      "components": { "Text": { "fontSize": 28, "ellipsis": true, "richText": false } } })")
+                     .Get<Text>();
+    std::string value;
+    for (int i = 0; i < 200; ++i) value += letter;
+    text.SetText(value);
+    text.GetMesh();
+    EXPECT_EQ(text.Lines().size(), 1u);
+    EXPECT_EQ(text.FittedFontSize(), 28);
+    EXPECT_LE(text.FittedSize().x, 300.01f);
+    EXPECT_GT(text.FittedSize().x, 300 - 2 * 28);
+    EXPECT_EQ(text.Value(), value);
+  }
+}
+
 TEST_F(TextTest, TagsStyleTheirLettersUnlessTurnedOff) {
   EXPECT_THAT(LinesOf("<color=red>a<size=60>b</size></color></color>c <3 <u>", {}),
               ElementsAre("abc <3 <u>"));

@@ -1,4 +1,5 @@
 #include "drive/Navigation.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "gallery/Tour.h"
@@ -56,6 +57,26 @@ TOUR(Profile) {
   AddRequiredTop<InitUserInfoComparisonSet>("Prefab/LoginComparisonDialog")
       .Init(user, DB::StarMap().D(), backpack, DB::User().D(), DB::StarMap().D(), DB::Backpack().D());
   tour.Picture("LoginComparisonDialog");
+}
+
+// The name entry takes up to 200 characters, which each place cuts to its width.
+TOUR(LongNames) {
+  Driver& game = tour.Game();
+  for (const auto& [suffix, part] :
+       {std::pair("LongName", U"Maximilian "), std::pair("LongChineseName", U"欧阳")}) {
+    std::u32string name;
+    while (name.size() < 200) name += part;
+    name.resize(200);
+    game.Restart();
+    game.Set("User_LocalName", EncodeUtf8(name));
+    StartAtMainScreen(game, 26);
+    tour.Picture(std::string("MainScene-") + suffix);
+    game.Tap("Player");
+    tour.Picture(std::string("UserDetailInfoDialog-") + suffix);
+    game.Back();
+    game.Tap("RankingBtn");
+    tour.Picture(std::string("RankingListDialog-") + suffix);
+  }
 }
 
 }  // namespace twinpath
