@@ -223,7 +223,7 @@ void Monkey::Drag() {
 }
 
 void Monkey::TwoFingers() {
-  Input& input = App().GetInput();
+  Input& input = game_.GetInput();
   const Viewport viewport = game_.GetHost().GetDisplay().Points();
   std::array points{viewport.ToWorld(AnyControl()), viewport.ToWorld(AnyControl())};
   for (const int finger : {0, 1}) {
