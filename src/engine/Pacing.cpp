@@ -18,7 +18,8 @@ void Pacing::Restart(double now) {
 }
 
 std::optional<double> Pacing::WaitUntil() const {
-  if (idle_ <= kFrameSeconds) return std::nullopt;
+  // Input or work from another thread may have come since the frame.
+  if (idle_ <= kFrameSeconds || app_.IdleSeconds() == 0) return std::nullopt;
   return lastStep_ + std::min(idle_, kLongestWaitSeconds);
 }
 

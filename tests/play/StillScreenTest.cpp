@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/dialogs/DialogBase.h"
 #include "support/LevelTest.h"
@@ -6,7 +7,18 @@ namespace twinpath {
 namespace {
 
 /// A player who looks at a still screen for a while, as the window lets the game wait for input meanwhile.
-using StillScreen = LevelTest;
+class StillScreen : public LevelTest {
+ protected:
+  /// A click as the window hands one over after a wait: the press and the release in one frame.
+  void Click(Vec2 point) {
+    const Vec2 world = game().GetHost().GetDisplay().Points().ToWorld(point);
+    Input& input = game().GetInput();
+    input.PointerDown(0, world);
+    input.PointerUp(0, world);
+    game().Step();
+  }
+  void Click(std::string_view name) { Click(game().FindControl(name).value()); }
+};
 
 constexpr int kLevel31 = 30;
 
@@ -14,7 +26,8 @@ TEST_F(StillScreen, TheTimeLookedBeforeTheFirstTapOrInAPauseCostsTheClockNothing
   StartAtLevel(game(), kLevel31);
   const int full = Board().time;
   game().Rest(30);
-  StartClocks();
+  const BoardView board = Board();
+  Click(std::ranges::find_if(board.cells, &BoardView::Place::kind)->point);
   EXPECT_GE(Board().time, full - 1) << "the first tap starts the clock; the look before it is free";
   game().Wait(3);
   const int running = Board().time;
@@ -23,7 +36,7 @@ TEST_F(StillScreen, TheTimeLookedBeforeTheFirstTapOrInAPauseCostsTheClockNothing
   game().Tap("PauseBtn");
   AwaitDialog(game(), "PauseDialog");
   game().Rest(20);
-  game().Tap("ContinueBtn");
+  Click("ContinueBtn");
   AwaitClosed(game(), "PauseDialog");
   EXPECT_GE(Board().time, running - 1);
 }
@@ -32,7 +45,7 @@ TEST_F(StillScreen, ADialogOpenedAfterARestPlaysItsWholeOpening) {
   StartAtLevel(game(), kLevel31);
   // The panel's height and alpha in the frame after the tap that opens it.
   const auto opening = [this] {
-    game().Tap("PauseBtn");
+    Click("PauseBtn");
     game().Step();
     Node& panel = *game().FindNode("PauseDialog")->Get<DialogBase>().tfRoot;
     const std::pair look(panel.AnchoredPosition().y, panel.Get<CanvasGroup>().alpha);

@@ -36,6 +36,7 @@ void Driver::Launch() {
   if (options_.prepareHost) options_.prepareHost(*host_);
   app_ = std::make_unique<Application>(*host_);
   AddGameComponents(*app_);
+  composed_ = false;
   pacing_ = std::make_unique<Pacing>(*app_, clock_, [this](float seconds) {
     app_->Step(seconds);
     if (afterCommit) afterCommit();
@@ -113,7 +114,8 @@ void Driver::Rest(float seconds) {
       return;
     }
     Step();
-    pacing_->Shown(app_->GetRenderer().Compose(app_->Root()));
+    // The first frame composed shows the game, as a window's first frame is always drawn.
+    pacing_->Shown(app_->GetRenderer().Compose(app_->Root()) || !std::exchange(composed_, true));
   }
 }
 

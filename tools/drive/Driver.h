@@ -116,6 +116,7 @@ class Driver {
   /// The driver's own time, in seconds since it started.
   double clock_ = 0;
   bool started_ = false;
+  bool composed_ = false;
 };
 
 }  // namespace twinpath
