@@ -74,8 +74,7 @@ void Driver::Set(std::string_view key, const Json& value) {
 
 void Driver::Step() {
   if (!std::exchange(started_, true) && options_.startGame) StartGame(*app_);
-  // A rest that ends in a wait ends with this frame.
-  pacing_->EndWait(clock_ + kFrameSeconds);
+  EndRest();
   Advance(kFrameSeconds);
   if (app_->IsPaused() || app_->IsQuitting()) return pacing_->Restart(clock_);
   if (app_->Http().Busy()) app_->Http().Wait(kRealMillisecondsPerFrame);
@@ -155,9 +154,13 @@ void Driver::Type(std::string text) {
 }
 
 Input& Driver::GetInput() {
-  // Its first frame is the one that ends the wait, and the rest of the wait is spent before it.
-  pacing_->EndWait(clock_ + kFrameSeconds);
+  EndRest();
   return app_->GetInput();
+}
+
+void Driver::EndRest() {
+  // The frame that comes next ends the wait, and the rest of the wait is spent before it.
+  pacing_->EndWait(clock_ + kFrameSeconds);
 }
 
 void Driver::Background() {
@@ -171,6 +174,7 @@ void Driver::Foreground() {
 }
 
 void Driver::SetPaused(bool paused) {
+  EndRest();
   app_->SetPaused(paused);
   if (afterCommit) afterCommit();
 }

@@ -104,6 +104,8 @@ class Driver {
   void Close();
   /// Moves the clock on, the calendar with it.
   void Advance(double seconds);
+  /// Ends a rest that ended in a wait, as the window's next event does.
+  void EndRest();
   void SetPaused(bool paused);
   Vec2 ToWorld(Vec2 point) const;
   std::optional<Vec2> Reach(Node& node) const;
