@@ -13,8 +13,9 @@ fi
 
 twinpath=$1
 runs=${2:-16}
-# Not a measure of speed: the game closes within a second, but this machine may be busy building.
-patience_tenths=150
+# Not a measure of speed: the game closes within a second of a signal once it runs, but this machine may be busy
+# building, and in a build with sanitizers the start, which a signal does not cut short, may take many seconds.
+patience_tenths=600
 work=$(mktemp -d)
 game=
 trap 'if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
