@@ -7,12 +7,15 @@
 #include "desktop/FailureMessage.h"
 #include "desktop/Folders.h"
 #include "desktop/Heap.h"
+#include "desktop/QuitSignals.h"
 #include "desktop/WindowHost.h"
 #include "engine/Application.h"
 
 using namespace twinpath;
 
 int main(int argc, char** argv) {
+  // Before any thread starts, so that only the thread that waits for them ever sees them.
+  QuitSignals::Block();
   std::string dataFolder = Folders::UserData();
   std::string settingsFile;
   std::pair<int, int> size;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "desktop/Folders.h"
+#include "desktop/QuitSignals.h"
 #include "desktop/SdlPointer.h"
 #include "engine/text/Unicode.h"
 
@@ -197,6 +198,8 @@ std::optional<std::string> ShowDrawnWindow(const std::string& sentence) {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver != "x11" && driver != "wayland")
     return fmt::format("the video driver {} shows no windows", driver);
+  // SIGINT and SIGTERM close this window as they would the game's.
+  const QuitSignals signals;
   const Ttf ttf;
   if (!ttf.ready) return TTF_GetError();
   const Font font = OpenFontFor(sentence);

@@ -23,10 +23,11 @@ struct Video {
     // Left to itself SDL would fall back on a driver that shows nothing, and the game would run unseen.
     if (kind == SdlDisplay::Kind::Offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     }
+    // A window hears SIGINT and SIGTERM through `QuitSignals`.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -15,6 +15,7 @@
 #include "desktop/SdlPointer.h"
 #include "desktop/WallClock.h"
 #include "engine/Application.h"
+#include "engine/Pacing.h"
 #include "engine/render/Renderer.h"
 
 namespace twinpath {
@@ -23,19 +24,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFrame = std::chrono::microseconds(16'667);
-/// After a stall the game slows down rather than jumps, so the player loses no time on the level's clock.
-constexpr float kLongestStep = 0.1f;
 constexpr int kBackgroundWaitMilliseconds = 500;
-/// The longest that one wait for input lasts; a game left alone for longer wakes to look again.
-constexpr double kLongestWaitSeconds = 3600;
+/// Says only that the game has something to do: see `Wake`.
+constexpr uint32_t kWakeEvent = SDL_USEREVENT;
 
-/// Waits for an event until `seconds` after `since`, or for ever when the time is infinite. True with one.
-bool WaitForEvent(SDL_Event& event, Clock::time_point since, double seconds) {
-  if (std::isinf(seconds)) return SDL_WaitEvent(&event) != 0;
-  const auto until = since + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(std::min(seconds, kLongestWaitSeconds)));
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-  return SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(left, 0))) != 0;
+/// The steady clock in seconds.
+double Seconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+/// Waits for an event until that time of `Seconds`. True with one.
+bool WaitForEvent(SDL_Event& event, double until) {
+  const int left = static_cast<int>(std::ceil(std::max(until - Seconds(), 0.0) * 1000));
+  return SDL_WaitEventTimeout(&event, left) != 0;
 }
 
 std::string DeviceLanguage() {
@@ -57,40 +56,33 @@ WindowHost::WindowHost(const HostOptions& options)
 }
 
 void WindowHost::Run(Application& app) {
-  Clock::time_point lastFrame = Clock::now();
-  // Game time that the game was left to itself after the last frame, as it had nothing to do until then.
-  double idle = 0;
-  // Until its first frame is shown the game is starting, and a frame with nothing to show is no still screen.
-  bool hasShown = false;
+  Pacing pacing(app, Seconds());
   while (!app.IsQuitting()) {
     SDL_Event event;
     if (app.IsPaused()) {
       Notifications().DeliverDue(Now());
       if (SDL_WaitEventTimeout(&event, kBackgroundWaitMilliseconds)) Handle(event, app);
-      lastFrame = Clock::now();
-      idle = 0;
+      pacing.Restart(Seconds());
       continue;
     }
-    if (idle > 0 && WaitForEvent(event, lastFrame, idle)) Handle(event, app);
+    // A still screen waits for input until the next thing is due, and is then stepped through the wait
+    // before it sees the input.
+    if (const std::optional<double> until = pacing.WaitUntil()) {
+      const bool woken = WaitForEvent(event, *until);
+      pacing.EndWait(Seconds());
+      if (woken) Handle(event, app);
+    }
     while (SDL_PollEvent(&event)) Handle(event, app);
     if (app.IsPaused()) continue;
 
     const Clock::time_point now = Clock::now();
-    // The time that the game was left to itself is game time like any other: a wait is no stall.
-    const double elapsed = std::chrono::duration<double>(now - lastFrame).count();
-    app.Step(static_cast<float>(std::min(elapsed, idle + kLongestStep)));
-    lastFrame = now;
-
+    app.Step(pacing.StepTo(std::chrono::duration<double>(now.time_since_epoch()).count()));
     Renderer& renderer = app.GetRenderer();
     const bool draw = renderer.Compose(app.Root()) || mustRedraw_;
     mustRedraw_ = false;
     if (draw) display_->Present(renderer.Frame());
-    hasShown = hasShown || draw;
-    // After a frame that showed nothing new, a game with nothing due for a while waits for input until the
-    // next thing is due, rather than step a still screen sixty times a second.
-    idle = draw || !hasShown ? 0 : app.IdleSeconds();
-    if (idle > std::chrono::duration<double>(kFrame).count()) continue;
-    idle = 0;
+    pacing.Shown(draw);
+    if (pacing.WaitUntil()) continue;
     // A drawn frame stops short of its time, so that the display's own beat, where there is one, sets the
     // pace.
     std::this_thread::sleep_until(now + (draw ? kFrame - std::chrono::milliseconds(1) : kFrame));
@@ -99,7 +91,8 @@ void WindowHost::Run(Application& app) {
 }
 
 void WindowHost::Handle(const SDL_Event& event, Application& app) {
-  if (event.type == SDL_QUIT) return app.Quit();  // SDL reports SIGINT and SIGTERM this way too
+  if (event.type == SDL_QUIT) return app.Quit();  // so are SIGINT and SIGTERM reported
+  if (event.type == kWakeEvent) return;
   if (event.type != SDL_WINDOWEVENT) return ForwardInput(event, display_->Points(), app.GetInput());
 
   mustRedraw_ = true;
@@ -112,6 +105,12 @@ void WindowHost::Handle(const SDL_Event& event, Application& app) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: return app.SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return app.SetFocused(false);
   }
+}
+
+void WindowHost::Wake() {
+  SDL_Event wake{};
+  wake.type = kWakeEvent;
+  SDL_PushEvent(&wake);
 }
 
 DateTime WindowHost::Now() const { return WallClockAt(UnixTime()); }

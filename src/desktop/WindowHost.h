@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/DesktopHost.h"
+#include "desktop/QuitSignals.h"
 #include "desktop/SdlDisplay.h"
 
 union SDL_Event;
@@ -20,6 +21,7 @@ class WindowHost : public DesktopHost {
   DateTime Now() const override;
   double UnixTime() const override;
   uint32_t Seed() const override;
+  void Wake() override;
   void OpenUrl(const std::string& url) override;
   std::string Clipboard() const override;
   void SetClipboard(const std::string& text) override;
@@ -29,6 +31,8 @@ class WindowHost : public DesktopHost {
   void Handle(const SDL_Event& event, Application& app);
 
   std::shared_ptr<SdlDisplay> display_;
+  /// Heard for as long as the display lives, which SDL's events need.
+  QuitSignals signals_;
   bool mustRedraw_ = true;
 };
 

@@ -57,6 +57,8 @@ Application::~Application() {
 Node& Application::Root() const { return scene_->Root(); }
 
 void Application::Step(float seconds) {
+  // Whatever wakes the game from now on gets the next frame, as this one may already have passed it by.
+  woken_ = false;
   frameSeconds_ = seconds;
   time_ += seconds;
   wakeWithin_ = std::numeric_limits<double>::infinity();
@@ -70,8 +72,13 @@ void Application::Step(float seconds) {
 }
 
 double Application::IdleSeconds() const {
-  if (!messages_.empty() || http_->Busy()) return 0;
+  if (!messages_.empty() || http_->Busy() || input_->IsQueued() || woken_) return 0;
   return std::min({wakeWithin_, Tweens::SecondsToNextChange(), double{scene_->SecondsToNextRoutine()}});
+}
+
+void Application::Wake() {
+  woken_ = true;
+  host_.Wake();
 }
 
 void Application::SetPaused(bool paused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,9 +49,12 @@ class Application : public Object {
   /// game time, zero for the next. Asked anew in each frame.
   void WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, seconds); }
   /// How long after this frame the game would do and show nothing new without input: until the next tween,
-  /// routine, reply, message or component's wish. Zero while anything moves; infinite while all is still. A
-  /// host that waits for input meanwhile steps the game by the whole time that it waited.
+  /// routine, reply, message, input still queued, work posted from another thread or component's wish. Zero
+  /// while anything moves; infinite while all is still. A host that waits for input meanwhile spends the time
+  /// waited before it hands the game the input that ended the wait.
   double IdleSeconds() const;
+  /// From any thread: something waits for the next frame, so a host that waits for input stops waiting.
+  void Wake();
 
   /// Going to the background and coming back. The host does not step a paused game.
   void SetPaused(bool paused);
@@ -87,6 +91,7 @@ class Application : public Object {
   float frameSeconds_ = 0;
   double time_ = 0;
   double wakeWithin_ = 0;
+  std::atomic<bool> woken_ = false;
   bool paused_ = false;
   bool quitting_ = false;
 };

@@ -29,6 +29,11 @@ TEST_F(DriveCommands, AScriptPlaysFromTheTermsToABoard) {
     ASSERT_LT(App().Time(), 30) << "the back key does not close " << OpenDialogs().back();
   }
 
+  const double looked = App().Time();
+  Run("rest 30");
+  Run("wait 1");
+  EXPECT_NEAR(App().Time() - looked, 31, 0.05) << "the time rested is the game's too, however few its frames";
+
   const Json state = Run("state");
   EXPECT_EQ(state["screen"], "MainScene");
   for (const Json& button : state["buttons"].Items()) {
@@ -42,8 +47,8 @@ TEST_F(DriveCommands, AScriptPlaysFromTheTermsToABoard) {
 }
 
 TEST_F(DriveCommands, AFaultyLineIsAnsweredAndTheGameGoesOn) {
-  for (const char* line : {"fly", "set Key", "set Key {", "wait soon", "tap 10", "tap Nothing", "drag 1 2",
-                           "clock tomorrow", "board", "shot /no/such/folder/a.png"}) {
+  for (const char* line : {"fly", "set Key", "set Key {", "wait soon", "rest soon", "tap 10", "tap Nothing",
+                           "drag 1 2", "clock tomorrow", "board", "shot /no/such/folder/a.png"}) {
     const Json answer = RunCommand(game(), line);
     EXPECT_EQ(answer["ok"], false) << line;
     EXPECT_TRUE(answer["error"].IsString()) << line;

@@ -1,16 +1,29 @@
 #include <cmath>
 
+#include <thread>
+
 #include "engine/Application.h"
+#include "engine/Pacing.h"
 #include "engine/core/RunScoped.h"
+#include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Routine.h"
 #include "engine/tween/Tweens.h"
+#include "framework/events/ThreadMgr.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
 namespace twinpath {
 namespace {
+
+/// Counts the clicks that reach it, and shows nothing of them.
+struct Counter : Component, PressHandler {
+  int clicks = 0;
+
+  void OnPointerClick(const PointerEvent&) override { ++clicks; }
+  bool Catches(Vec2 point, const Rect& rect) const override { return rect.Contains(point); }
+};
 
 /// Waits in a routine, or asks for frames as a component that changes by itself would.
 struct Sleeper : Component {
@@ -83,6 +96,97 @@ TEST_F(IdleTest, MessagesAndRepliesThatWaitAreDueAtOnce) {
   server.Serve("/slow", {.body = "late", .delay = 5});
   App().Http().Send({.url = server.Url("/slow")}, {WholeRun(), [](const HttpResponse&) {}});
   EXPECT_EQ(Idle(), 0) << "a transfer is polled in every frame until it ends";
+}
+
+}  // namespace
+}  // namespace twinpath
+
+namespace twinpath {
+namespace {
+
+/// The window's loop, on a clock that the test sets.
+class PacingTest : public IdleTest {
+ protected:
+  /// Two frames that end at `now`, the second of which showed nothing new.
+  Pacing StillAt(double now) {
+    Pacing pacing(App(), now - 2 * Driver::kFrameSeconds);
+    for (const bool changed : {true, false}) {
+      App().Step(pacing.StepTo(now - (changed ? Driver::kFrameSeconds : 0)));
+      pacing.Shown(changed);
+    }
+    return pacing;
+  }
+
+  void Tap(Vec2 at) {
+    App().GetInput().PointerDown(0, at);
+    App().GetInput().PointerUp(0, at);
+  }
+};
+
+TEST_F(PacingTest, ATimerDueInAWaitFiresAtItsTimeAndBeforeTheInputOfALateWake) {
+  std::vector<std::string> happened;
+  double firedAt = 0;
+  Tweens::Delay(2, {WholeRun(), [&] {
+                      happened.push_back("timer");
+                      firedAt = App().Time();
+                    }});
+  Counter& counter = node.Add<Counter>();
+  Pacing pacing = StillAt(100);
+  const double start = App().Time();
+  ASSERT_TRUE(pacing.WaitUntil()) << "waits for the timer";
+  const double due = *pacing.WaitUntil() - 100;
+  EXPECT_NEAR(due, 2 - 2 * Driver::kFrameSeconds, 1e-4);
+
+  // The host woke three seconds late, with a tap waiting.
+  pacing.EndWait(100 + due + 3);
+  Tap({0, 0});
+  App().Step(pacing.StepTo(100 + due + 3));
+  happened.push_back(counter.clicks == 1 ? "tap" : "no tap");
+  EXPECT_THAT(happened, testing::ElementsAre("timer", "tap"));
+  EXPECT_NEAR(firedAt - start, due, 1e-4);
+  EXPECT_NEAR(App().Time() - start, due + Pacing::kLongestStep, 1e-4)
+      << "what a late wake adds is a stall, and is slowed down";
+  EXPECT_NEAR(App().FrameSeconds(), Driver::kFrameSeconds, 1e-6) << "the tap's frame is an ordinary one";
+}
+
+TEST_F(PacingTest, AWaitIsGameTimeSpentBeforeTheInputThatEndsIt) {
+  Pacing pacing = StillAt(10);
+  ASSERT_TRUE(pacing.WaitUntil());
+  EXPECT_EQ(*pacing.WaitUntil(), 10 + Pacing::kLongestWaitSeconds) << "nothing is due";
+  const double start = App().Time();
+  pacing.EndWait(40);
+  EXPECT_NEAR(App().Time() - start, 30 - Driver::kFrameSeconds, 1e-3) << "the time looked is game time too";
+  App().GetInput().PressBack();
+  App().Step(pacing.StepTo(40.001));
+  EXPECT_NEAR(App().FrameSeconds(), Driver::kFrameSeconds + 0.001, 1e-5);
+  EXPECT_FALSE(pacing.WaitUntil()) << "the frame after input follows at the usual beat";
+}
+
+TEST_F(IdleTest, TapsQueuedBehindAnInertReleaseAreEachHandledWithoutFurtherInput) {
+  Node& target = Build(R"({ "size": [100, 100], "at": [200, 0] })");
+  Counter& counter = target.Add<Counter>();
+  game().Rest(1);
+  Input& input = game().GetInput();
+  for (const Vec2 at : {Vec2(-300, 0), Vec2(200, 0), Vec2(200, 0)}) {
+    input.PointerDown(0, at);
+    input.PointerUp(0, at);
+  }
+  game().Rest(5);
+  EXPECT_EQ(counter.clicks, 2);
+}
+
+TEST_F(IdleTest, WorkPostedFromAnotherThreadIsTakenInTheNextFrameOfAStillScreen) {
+  ThreadMgr& posts = node.Add<ThreadMgr>();
+  game().Rest(1);
+  ASSERT_TRUE(std::isinf(App().IdleSeconds()));
+  double takenAt = 0;
+  std::thread([&] {
+    posts.ExecuteUpdate([&](const std::string&) { takenAt = App().Time(); }, "work");
+  }).join();
+  const double postedAt = App().Time();
+  game().Rest(5);
+  EXPECT_GT(takenAt, postedAt);
+  EXPECT_LE(takenAt - postedAt, Driver::kFrameSeconds + 1e-4);
 }
 
 }  // namespace

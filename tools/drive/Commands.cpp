@@ -92,6 +92,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&, Json& answer)> kComman
     {"set", Set},
     {"get", [](Driver& d, Arguments& a, Json& answer) { answer.Set("value", d.Get(a.Rest())); }},
     {"wait", [](Driver& d, Arguments& a, Json&) { d.Wait(std::clamp(a.Next<float>(), 0.f, 1e6f)); }},
+    {"rest", [](Driver& d, Arguments& a, Json&) { d.Rest(std::clamp(a.Next<float>(), 0.f, 1e6f)); }},
     {"tap", Tap},
     {"drag", Drag},
     {"back", [](Driver& d, Arguments&, Json&) { d.Back(); }},

@@ -36,11 +36,17 @@ void Driver::Launch() {
   if (options_.prepareHost) options_.prepareHost(*host_);
   app_ = std::make_unique<Application>(*host_);
   AddGameComponents(*app_);
+  composed_ = false;
+  pacing_ = std::make_unique<Pacing>(*app_, clock_, [this](float seconds) {
+    app_->Step(seconds);
+    if (afterCommit) afterCommit();
+  });
   started_ = false;
 }
 
 void Driver::Close() {
   if (app_) app_->Close();
+  pacing_.reset();
   app_.reset();
   host_.reset();
 }
@@ -68,11 +74,18 @@ void Driver::Set(std::string_view key, const Json& value) {
 
 void Driver::Step() {
   if (!std::exchange(started_, true) && options_.startGame) StartGame(*app_);
-  host_->SetNow(host_->Now().AddSeconds(kFrameSeconds));
-  if (app_->IsPaused() || app_->IsQuitting()) return;
+  EndRest();
+  Advance(kFrameSeconds);
+  if (app_->IsPaused() || app_->IsQuitting()) return pacing_->Restart(clock_);
   if (app_->Http().Busy()) app_->Http().Wait(kRealMillisecondsPerFrame);
-  options_.runFrame ? options_.runFrame(*app_) : app_->Step(kFrameSeconds);
+  const float seconds = pacing_->StepTo(clock_);
+  options_.runFrame ? options_.runFrame(*app_) : app_->Step(seconds);
   if (afterCommit) afterCommit();
+}
+
+void Driver::Advance(double seconds) {
+  clock_ += seconds;
+  host_->SetNow(host_->Now().AddSeconds(seconds));
 }
 
 void Driver::Wait(float seconds) {
@@ -87,6 +100,24 @@ bool Driver::WaitUntil(const std::function<bool()>& done, float seconds) {
   return true;
 }
 
+void Driver::Rest(float seconds) {
+  const double end = clock_ + seconds;
+  for (;;) {
+    if (app_->IsPaused() || app_->IsQuitting()) return Advance(end - clock_);
+    if (const std::optional<double> until = pacing_->WaitUntil()) {
+      // The frame that ends the wait starts a frame before it is due.
+      const double frameStart = std::min(*until, end) - kFrameSeconds;
+      if (frameStart > clock_) Advance(frameStart - clock_);
+      if (*until > end) return;
+    } else if (clock_ + kFrameSeconds > end + 1e-9) {
+      return;
+    }
+    Step();
+    // The first frame composed shows the game, as a window's first frame is always drawn.
+    pacing_->Shown(app_->GetRenderer().Compose(app_->Root()) || !std::exchange(composed_, true));
+  }
+}
+
 void Driver::Tap(Vec2 point) { Drag({point}); }
 
 void Driver::Tap(std::string_view name) {
@@ -98,7 +129,7 @@ void Driver::Tap(std::string_view name) {
 }
 
 void Driver::Drag(const std::vector<Vec2>& points) {
-  Input& input = app_->GetInput();
+  Input& input = GetInput();
   input.PointerDown(kFinger, ToWorld(points.front()));
   Step();
   for (size_t i = 1; i < points.size(); ++i) {
@@ -113,13 +144,23 @@ void Driver::Drag(const std::vector<Vec2>& points) {
 }
 
 void Driver::Back() {
-  app_->GetInput().PressBack();
+  GetInput().PressBack();
   Step();
 }
 
 void Driver::Type(std::string text) {
-  app_->GetInput().TypeText(std::move(text));
+  GetInput().TypeText(std::move(text));
   Step();
+}
+
+Input& Driver::GetInput() {
+  EndRest();
+  return app_->GetInput();
+}
+
+void Driver::EndRest() {
+  // The frame that comes next ends the wait, and the rest of the wait is spent before it.
+  pacing_->EndWait(clock_ + kFrameSeconds);
 }
 
 void Driver::Background() {
@@ -133,6 +174,7 @@ void Driver::Foreground() {
 }
 
 void Driver::SetPaused(bool paused) {
+  EndRest();
   app_->SetPaused(paused);
   if (afterCommit) afterCommit();
 }

@@ -7,6 +7,7 @@
 
 #include "desktop/HeadlessHost.h"
 #include "engine/Application.h"
+#include "engine/Pacing.h"
 #include "engine/scene/Component.h"
 
 namespace twinpath {
@@ -36,8 +37,9 @@ struct DriverOptions {
   std::function<void(Application&)> runFrame;
 };
 
-/// Plays the real game without a window, at 1/60 s a frame and as fast as it can. The game starts with the
-/// first frame, so the store can be prepared until then. Points are pixels of the window, from the top left.
+/// Plays the real game without a window, at 1/60 s a frame and as fast as it can, on a clock of its own. The
+/// game starts with the first frame, so the store can be prepared until then. Points are pixels of the
+/// window, from the top left.
 class Driver {
  public:
   static constexpr float kFrameSeconds = 1.f / 60;
@@ -58,9 +60,13 @@ class Driver {
   Json Get(std::string_view key) const;
   void Set(std::string_view key, const Json& value);
 
+  /// One frame, 1/60 s after the last.
   void Step();
-  /// Replies from HTTP servers are waited for in real time.
+  /// Runs frames; replies from HTTP servers are waited for in real time.
   void Wait(float seconds);
+  /// Leaves the game alone as the window does: frames while anything moves or shows, and on a still screen a
+  /// wait for input until the next thing is due. A wait that outlasts the rest is ended by the next input.
+  void Rest(float seconds);
   /// False when `done` did not come true within that much game time.
   bool WaitUntil(const std::function<bool()>& done, float seconds = 20);
 
@@ -70,6 +76,8 @@ class Driver {
   void Drag(const std::vector<Vec2>& points);
   void Back();
   void Type(std::string text);
+  /// For input that the driver has no command for. It ends a rest first, as input does.
+  Input& GetInput();
 
   void Background();
   void Foreground();
@@ -94,6 +102,10 @@ class Driver {
  private:
   void Launch();
   void Close();
+  /// Moves the clock on, the calendar with it.
+  void Advance(double seconds);
+  /// Ends a rest that ended in a wait, as the window's next event does.
+  void EndRest();
   void SetPaused(bool paused);
   Vec2 ToWorld(Vec2 point) const;
   std::optional<Vec2> Reach(Node& node) const;
@@ -101,7 +113,12 @@ class Driver {
   DriverOptions options_;
   std::unique_ptr<HeadlessHost> host_;
   std::unique_ptr<Application> app_;
+  /// Decides how far each frame steps, as in the window.
+  std::unique_ptr<Pacing> pacing_;
+  /// The driver's own time, in seconds since it started.
+  double clock_ = 0;
   bool started_ = false;
+  bool composed_ = false;
 };
 
 }  // namespace twinpath

@@ -43,7 +43,11 @@ void Monkey::Play(int inputs) {
     if (dice_.Percent(2)) ChangeMood();
     Act();
     watchdog_.Check();
-    Wait(mood_ == Mood::Frantic ? dice_.Between(0, 3) : dice_.Between(0, 30));
+    if (dice_.Percent(mood_ == Mood::Frantic ? 5 : 25)) {
+      Rest();
+    } else {
+      Wait(mood_ == Mood::Frantic ? dice_.Between(0, 3) : dice_.Between(0, 30));
+    }
     watchdog_.Check();
   }
 }
@@ -164,7 +168,22 @@ bool Monkey::RunErrand() {
          (!OpenDialogs().empty() && TapAny({"Close", "CloseBtn"}));
 }
 
+void Monkey::Rest() {
+  constexpr int kHalfAMinute = 1800;
+  const int frames = dice_.OneOf<int>({1, 6, 30, 120, 600, kHalfAMinute});
+  Do(fmt::format("rest {}",
+                 std::min(dice_.Between(frames, 2 * frames), kHalfAMinute) * Driver::kFrameSeconds));
+}
+
+void Monkey::LookBeforeFirstMove(Node* game) {
+  if (!game || inPlay_.Get() == game) return;
+  inPlay_ = game;
+  Rest();
+}
+
 bool Monkey::LinkPair() {
+  if (!IsBoardReady() || !OpenDialogs().empty()) return false;
+  LookBeforeFirstMove(&Global::pMain()->GetNode());
   if (!IsBoardReady() || !OpenDialogs().empty()) return false;
   const BoardView board = ReadBoard(game_);
   std::optional<GameScene::CellPair> pair = LinkBot(game_).FindPair();
@@ -187,6 +206,8 @@ bool Monkey::PlayMiniGame() {
   if (!screen.starts_with("Game") || !OpenDialogs().empty() ||
       !(game_.FindControl("Close") || game_.FindControl("CloseBtn")) || dice_.Percent(30))
     return false;
+  LookBeforeFirstMove(game_.FindNode(screen));
+  if (!OpenDialogs().empty() || CurrentScreen() != screen) return false;
   try {
     if (screen == "GameZumaScene") return BallChainBot(game_, 0.5f).Move();
     if (screen == "GameFindSameScene") return FindPairsBot::TapPair(game_);
@@ -223,7 +244,7 @@ void Monkey::Drag() {
 }
 
 void Monkey::TwoFingers() {
-  Input& input = App().GetInput();
+  Input& input = game_.GetInput();
   const Viewport viewport = game_.GetHost().GetDisplay().Points();
   std::array points{viewport.ToWorld(AnyControl()), viewport.ToWorld(AnyControl())};
   for (const int finger : {0, 1}) {

@@ -29,6 +29,10 @@ class Monkey {
   void Do(const std::string& command);
   void Tap(Vec2 point) { Do(fmt::format("tap {} {}", point.x, point.y)); }
   void Wait(int frames) { Do(fmt::format("wait {}", frames * Driver::kFrameSeconds)); }
+  /// Leaves the game alone for a frame to half a minute, as a player who looks; a still screen waits.
+  void Rest();
+  /// A player takes a look at a game before the first move in it, and its clock must not count that.
+  void LookBeforeFirstMove(Node* game);
   Vec2 AnyPoint();
   Vec2 AnyControl();
   bool TapAny(const std::vector<std::string>& names);
@@ -63,6 +67,8 @@ class Monkey {
   std::vector<std::string> errand_;
   /// By path.
   std::map<std::string, int> timesChosen_;
+  /// The game that it has made a move in.
+  Ref<Node> inPlay_;
 };
 
 }  // namespace twinpath::soak

@@ -50,6 +50,8 @@ class Host {
   virtual double UnixTime() const = 0;
   virtual uint32_t Seed() const = 0;
   virtual Reachability Network() const = 0;
+  /// Ends the host's wait for input, if it is waiting; from any thread.
+  virtual void Wake() {}
 
   virtual void OpenUrl(const std::string& url) = 0;
   virtual std::string Clipboard() const = 0;

@@ -28,6 +28,8 @@ class Input {
 
   /// Delivers what has come in since the last frame.
   void Dispatch();
+  /// True while some of it waits for the next frame.
+  bool IsQueued() const { return !queue_.empty(); }
   /// Ends every press and drag now, without a click.
   void CancelPointers();
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/scene/Component.h"
 
 namespace twinpath {
@@ -16,8 +17,11 @@ class ThreadMgr : public Component {
 
   /// `value` is the action's argument and its key: no two that wait may have the same.
   void ExecuteUpdate(Action action, std::string value) {
-    const std::scoped_lock lock(mutex_);
-    Check(queue_.emplace(std::move(value), std::move(action)).second, "this key is queued already");
+    {
+      const std::scoped_lock lock(mutex_);
+      Check(queue_.emplace(std::move(value), std::move(action)).second, "this key is queued already");
+    }
+    app_.Wake();
   }
 
  protected:
@@ -31,6 +35,8 @@ class ThreadMgr : public Component {
     return std::exchange(queue_, {});
   }
 
+  /// Taken on the game's thread, as `App()` is not for others.
+  Application& app_ = App();
   std::mutex mutex_;
   std::map<std::string, Action> queue_;
 };
