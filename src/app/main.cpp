@@ -14,8 +14,8 @@
 using namespace twinpath;
 
 int main(int argc, char** argv) {
-  // Before any thread starts, so that only the thread that waits for them ever sees them.
-  QuitSignals::Block();
+  // From the start, so that a signal before the window opens is kept for it rather than end the game unsaved.
+  QuitSignals::Listen();
   std::string dataFolder = Folders::UserData();
   std::string settingsFile;
   std::pair<int, int> size;
