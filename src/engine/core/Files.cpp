@@ -1,21 +1,52 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
 namespace twinpath {
+namespace {
+
+/// A file open for reading, closed when this goes.
+struct OpenFile {
+  explicit OpenFile(const std::filesystem::path& file)
+      : descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor >= 0) close(descriptor);
+  }
+  const int descriptor;
+};
+
+}  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  std::string content(size, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
+  // One lookup of the path and no stream: the game's thread reads a screen's new pictures in its first frame.
+  // Not blocking, so that a pipe in the way is no reason to wait.
+  const OpenFile opened(file);
+  struct stat status {};
+  if (opened.descriptor < 0 || fstat(opened.descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  std::string content(static_cast<size_t>(status.st_size), '\0');
+  for (size_t done = 0; done < content.size();) {
+    const ssize_t got = read(opened.descriptor, content.data() + done, content.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return std::nullopt;
+    done += static_cast<size_t>(got);
+  }
   return content;
+}
+
+bool ReadFileStart(const std::filesystem::path& file, std::span<char> start) {
+  const OpenFile opened(file);
+  struct stat status {};
+  if (opened.descriptor < 0 || fstat(opened.descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    return false;
+  return pread(opened.descriptor, start.data(), start.size(), 0) == std::ssize(start);
 }
 
 void WriteWholeFile(const std::filesystem::path& file, std::string_view content) {

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <new>
 
 #include "engine/core/Log.h"
@@ -19,6 +19,30 @@ constexpr int kAreaOfAScene = 720 * 1280;
 constexpr int kShelfStep = 16;
 constexpr int kIdleFramesAllowed = 120;
 constexpr size_t kMostSpares = 1;
+
+/// The time that the calling thread spends off its core while timed: waiting for others, or for the disk.
+struct OffCpu {
+  double milliseconds = 0;
+
+  class Timing {
+   public:
+    explicit Timing(OffCpu& total)
+        : total_(total), wall_(Now(CLOCK_MONOTONIC)), cpu_(Now(CLOCK_THREAD_CPUTIME_ID)) {}
+    Timing(const Timing&) = delete;
+    ~Timing() {
+      total_.milliseconds += (Now(CLOCK_MONOTONIC) - wall_) - (Now(CLOCK_THREAD_CPUTIME_ID) - cpu_);
+    }
+
+   private:
+    static double Now(clockid_t clock) {
+      timespec time{};
+      clock_gettime(clock, &time);
+      return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    }
+    OffCpu& total_;
+    double wall_, cpu_;
+  };
+};
 
 /// Kept on a texture of its own rather than packed.
 bool IsLarge(Vec2Int size) { return size.x > kLargestPacked.x || size.y > kLargestPacked.y; }
@@ -169,24 +193,24 @@ TextureCache::Place TextureCache::KeepApart(const Bitmap& pixels) {
 
 std::optional<TextureCache::Place> TextureCache::KeepApartInBands(const Picture& picture, int halvings,
                                                                   Vec2Int size) {
-  using Clock = std::chrono::steady_clock;
   const TextureId texture = TextureApart(size);
-  Clock::duration uploading{};
+  // What this thread does itself, reading the file and the bands that no helper has begun, is its own work
+  // and no wait; nor is uploading, which is the display's.
+  OffCpu waiting, uploading;
   const auto upload = [&](int top, const Bitmap& band) {
-    const Clock::time_point begun = Clock::now();
+    const OffCpu::Timing timing(uploading);
     display_.Upload(texture, {0, top}, band);
-    uploading += Clock::now() - begun;
   };
-  const Clock::time_point begun = Clock::now();
   bool made = false;
   try {
+    const OffCpu::Timing timing(waiting);
     made = picture.MakeInBands(halvings, upload);
   } catch (const std::exception& error) {
     display_.DestroyTexture(texture);
     ReportFailure(error);
     return std::nullopt;
   }
-  waitedForBands_ += std::chrono::duration<double, std::milli>(Clock::now() - begun - uploading).count();
+  waitedForBands_ += std::max(waiting.milliseconds - uploading.milliseconds, 0.0);
   if (made) return Place{texture, {0, 1}, {1, -1}};
   display_.DestroyTexture(texture);
   return std::nullopt;

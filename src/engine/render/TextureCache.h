@@ -38,7 +38,8 @@ class TextureCache {
   /// itself.
   void EndFrame() { loader_.Settle(); }
   /// The time spent waiting for pictures being made on other threads, in all: for the loader's, in the frame
-  /// and at its end, and for the bands of large pictures, which counts reading their files too.
+  /// and at its end, and, while the bands of large pictures are read, the time off this thread's core, as it
+  /// waits for the helpers or the disk. What this thread reads itself is its own work, and not in it.
   double WaitedMilliseconds() const { return loader_.WaitedMilliseconds() + waitedForBands_; }
   /// True when a texture has got new pixels since `BeginFrame`.
   bool Changed() const { return changed_; }

@@ -1,7 +1,5 @@
 #include "engine/resources/Sprite.h"
 
-#include <fstream>
-
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/BitmapFile.h"
@@ -11,7 +9,7 @@ namespace twinpath {
 Vec2 Sprite::PixelSize() const {
   if (pixelSize_.x > 0) return pixelSize_;
   BitmapFile::Header header;
-  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
+  ReadFileStart(file, {reinterpret_cast<char*>(&header), sizeof header});
   return pixelSize_ = glm::max(Vec2(header.width, header.height), Vec2(1));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/RunScoped.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Template.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dialogs/SceneMgr.h"
 #include "framework/loading/LoadMgr.h"
@@ -134,6 +135,9 @@ Routine LoadingScene::RunFuncs() {
   DBMgr::I().Init();
   while (!DBMgr::I().bInitEnd) co_await kNextFrame;
   AddProgressCur();
+  // The main screen's layout is read in one of this screen's quiet frames, so that the main screen's first
+  // frame has only to build it and make its pictures.
+  LoadMgr::Load<Template>("_ScenePrefab/MainScene");
 
   while (!Global::UpdateInstallEnd()) co_await kBetweenUpdateChecks;
 
