@@ -31,6 +31,7 @@ void CountRevive(auto& record) { record.Set_("resurgenceNum", ++record.D().resur
 }  // namespace
 
 void GameMain::OnUpdate(float) {
+  HoldClocksWhileCovered();
   // An ending that is due waits for the frame in which the board is in play and in front.
   if (due_.blasted || due_.bomb || due_.timeOut) App().WakeWithin(0);
   if (!IsPlaying() || !(due_.blasted || due_.bomb || due_.timeOut) || !IsInFront()) return;
