@@ -12,8 +12,8 @@ class LevelDialog : public DialogBase {
   static void HoldLevel();
   /// Asks for an interstitial and then, whatever became of it, runs `leave`. The first way out wins.
   void AfterInterstitial(MButton& pressed, INTER_PLACE place, Callback<> leave);
-  /// Closes the dialog and switches to another screen; false, with the dialog left open, when there is no
-  /// such screen.
+  /// Closes the dialog and switches to another screen; false, with the dialog left open and the button that
+  /// was pressed for it live again, when there is no such screen.
   bool LeaveFor(const std::string& screen);
   /// Closes the dialog and then starts the level again from its first layer.
   void CloseAndReplay();
@@ -22,6 +22,8 @@ class LevelDialog : public DialogBase {
 
  private:
   bool leaving_ = false;
+  /// The button whose way out is under way.
+  Ref<MButton> pressed_;
 };
 
 }  // namespace twinpath
