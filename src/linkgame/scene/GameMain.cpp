@@ -263,7 +263,7 @@ void GameMain::PauseGame(bool pause) {
 }
 
 void GameMain::HoldClocksWhileCovered() {
-  const bool covered = !SceneMgr::showingDialogs().empty();
+  const bool covered = SceneMgr::IsDialogOpen();
   if (std::exchange(covered_, covered) != covered) ApplyClocks();
 }
 

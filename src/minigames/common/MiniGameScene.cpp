@@ -35,7 +35,7 @@ void MiniGameScene::OnUpdate(float) {
 }
 
 void MiniGameScene::HoldWhileCovered() {
-  const bool isCovered = !SceneMgr::showingDialogs().empty();
+  const bool isCovered = SceneMgr::IsDialogOpen();
   if (coveredStatus_) {
     if (!isCovered) Resume(*std::exchange(coveredStatus_, std::nullopt));
     return;
