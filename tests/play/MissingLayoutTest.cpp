@@ -116,6 +116,20 @@ const Loss kLosses[] = {
        game.Back();
        AwaitScreen(game, "MainScene");
      }},
+    // The win dialog's banner to the challenge gives the other ways back.
+    {"_ScenePrefab/ChallengeScene",
+     [](MissingLayout& test) {
+       Driver& game = test.game();
+       StartAtMainScreen(game, 30);
+       Storage::SetWinAdvGoldOpenCondition(40);  // an offer of gold would take the banner's place
+       game.Tap("LvBtn");
+       Playthrough(game).UntilWinButtons();
+       test.TapToNoAvail("ChallengeBanner", "GameScene");
+       game.Tap("NextBtn");
+       AwaitClosed(game, "WinDialog");
+       AwaitBoard(game);
+       EXPECT_EQ(Global::pLevel().nCurLv(), 31);
+     }},
     // Hard mode is earned, but its map cannot come: the challenge stays as it was.
     {"_ScenePrefab/HellChallengeScene",
      [](MissingLayout& test) {

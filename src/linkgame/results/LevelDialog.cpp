@@ -24,14 +24,17 @@ void LevelDialog::AfterInterstitial(MButton& pressed, INTER_PLACE place, Callbac
 
 bool LevelDialog::LeaveFor(const std::string& screen) {
   if (!SceneMgr::HasScreen(screen)) {
-    // The other ways out stay open, and this one too for another try.
-    leaving_ = false;
-    if (const Ref<MButton> pressed = std::exchange(pressed_, nullptr)) pressed->SetInteractable(true);
+    KeepWaysOpen();
     return false;
   }
   Close();
   AudioMgr::I().ResumeMusic();
   return SceneMgr::LoadScene(screen);
+}
+
+void LevelDialog::KeepWaysOpen() {
+  leaving_ = false;
+  if (const Ref<MButton> pressed = std::exchange(pressed_, nullptr)) pressed->SetInteractable(true);
 }
 
 void LevelDialog::CloseAndReplay() {

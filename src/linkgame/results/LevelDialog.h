@@ -15,6 +15,8 @@ class LevelDialog : public DialogBase {
   /// Closes the dialog and switches to another screen; false, with the dialog left open and the button that
   /// was pressed for it live again, when there is no such screen.
   bool LeaveFor(const std::string& screen);
+  /// For a way out that cannot be taken: the others stay open, and this one too for another try.
+  void KeepWaysOpen();
   /// Closes the dialog and then starts the level again from its first layer.
   void CloseAndReplay();
   /// For a level that ends without a win: keeps its counters, and drops its progress on the tasks.

@@ -298,6 +298,7 @@ void WinDialog::GoStarMap_() {
 }
 
 void WinDialog::goChallenge_() {
+  if (!SceneMgr::HasScreen(Global::pChallenge().MapScreen())) return KeepWaysOpen();
   Close();
   AudioMgr::I().ResumeMusic();
   Challenge::ChallengeScene::Open("Banner");
