@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the release build, starts it in a real window, clicks through to the main screen and closes it. On the
 # way it checks that each reason not to start is said on stderr and, with a display, in a message window that
-# wraps its long lines.
+# wraps its long lines, fits on the screen and closes with its OK button.
 set -Eeuo pipefail
 trap 'echo "Window check failed: the command on line $LINENO failed" >&2' ERR
 
@@ -24,6 +24,23 @@ message_window() {
   return 1
 }
 
+# press_ok WINDOW: clicks the OK button of the message window, which sits in its bottom right corner, as a
+# player would; the window and its button must be on the screen.
+press_ok() {
+  local info x y width height screen ok_x ok_y
+  info=$(xwininfo -id "$1")
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  screen=$(xwininfo -root | sed -n 's/^ *Height: *//p')
+  ok_x=$((x + width - 24 - 56)) ok_y=$((y + height - 24 - 20))
+  [ "$y" -ge 0 ] && [ $((y + height)) -le "$screen" ] ||
+    fail "the message window, $width x $height at $x, $y, runs off a screen $screen high: $sentence"
+  [ "$ok_x" -ge 0 ] && [ "$ok_y" -lt "$screen" ] || fail "the OK button, at $ok_x, $ok_y, is off the screen: $sentence"
+  xdotool mousemove --sync "$ok_x" "$ok_y" click 1
+}
+
 # refuses [--no-window] SENTENCE COMMAND...
 # The game must stop with a failure and SENTENCE on stderr, and show a message window too unless told otherwise.
 # The check closes that window, as a player would.
@@ -40,7 +57,7 @@ refuses() {
       shown=yes
       width=$(xwininfo -id "$message" | sed -n 's/^ *Width: *//p')
       [ "$width" -le 640 ] || fail "the message window is $width pixels wide: its lines did not wrap: $sentence"
-      xdotool key --window "$message" Return 2>/dev/null
+      press_ok "$message"
     fi
     sleep 0.2
   done
@@ -77,6 +94,10 @@ echo '{' >"$work/broken.json"
 refuses --no-window "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$twinpath" --data-dir "$work/data"
 refuses "settings file" "$twinpath" --data-dir "$work/data" --settings "$work/broken.json"
 refuses "cannot be written" "$twinpath" --data-dir "$work/broken.json/$(printf 'a-long-folder-name/%.0s' {1..12})data"
+# A path of some 2,900 characters is shortened in the window, but stderr has all of it.
+long=$work/broken.json/$(printf 'a-long-folder-name/%.0s' {1..150})data
+refuses "cannot be written" "$twinpath" --data-dir "$long"
+grep -qF -- "$long" "$work/said" || fail "stderr did not get the whole of a long path: $(cat "$work/said")"
 
 "$twinpath" --size 450x800 &
 game=$!

@@ -42,8 +42,13 @@ constexpr int kTextSize = 18, kPadding = 24, kTextWidth = 440, kButtonWidth = 11
 constexpr SDL_Color kCard{255, 247, 228, 255}, kInk{92, 58, 30, 255}, kButton{88, 186, 62, 255},
     kButtonEdge{56, 138, 40, 255}, kLabel{255, 255, 255, 255};
 constexpr char kButtonLabel[] = "OK";
-/// A line of SDL's own window, in characters.
-constexpr int kFallbackLineLength = 64;
+/// A line of SDL's own window, in characters, and the most lines it shows.
+constexpr int kFallbackLineLength = 64, kFallbackLines = 24;
+/// The part of the display's height that the window may take, so that its button stays well on the screen.
+constexpr int kHeightShare[] = {4, 5};
+/// For a display whose size SDL cannot tell.
+constexpr int kAssumedDisplayHeight = 768;
+constexpr char kEllipsis[] = "…";
 
 struct Ttf {
   const bool ready = TTF_Init() == 0;
@@ -118,12 +123,20 @@ bool IsClosingKey(SDL_Keycode key) {
   return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
 }
 
+/// The height that the window may have on the display it opens on.
+int MostWindowHeight() {
+  SDL_Rect usable{};
+  const int display = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : kAssumedDisplayHeight;
+  return display * kHeightShare[0] / kHeightShare[1];
+}
+
 class DrawnWindow {
  public:
-  DrawnWindow(TTF_Font* font, const std::string& sentence)
+  DrawnWindow(TTF_Font* font, const std::string& sentence, int mostHeight)
       : font_(font),
-        lines_(
-            WrapLines(sentence, kTextWidth, [&](std::string_view text) { return TextWidth(font, text); })) {
+        lines_(ShortenLines(
+            WrapLines(sentence, kTextWidth, [&](std::string_view text) { return TextWidth(font, text); }),
+            std::max(0, mostHeight - kChromeHeight) / TTF_FontLineSkip(font))) {
     const int textHeight = static_cast<int>(lines_.size()) * TTF_FontLineSkip(font_);
     width_ = 2 * kPadding + kTextWidth;
     button_ = {width_ - kPadding - kButtonWidth, kPadding + textHeight + kPadding, kButtonWidth,
@@ -181,6 +194,9 @@ class DrawnWindow {
     return SDL_UpdateWindowSurface(window) == 0;
   }
 
+  /// What the window has besides its lines: the padding round the text and the button, and the button.
+  static constexpr int kChromeHeight = 3 * kPadding + kButtonHeight;
+
   TTF_Font* font_;
   std::vector<std::string> lines_;
   int width_ = 0, height_ = 0;
@@ -204,7 +220,7 @@ std::optional<std::string> ShowDrawnWindow(const std::string& sentence) {
   if (!ttf.ready) return TTF_GetError();
   const Font font = OpenFontFor(sentence);
   if (!font) return "none of the game's fonts can be opened";
-  return DrawnWindow(font.get(), sentence).Show();
+  return DrawnWindow(font.get(), sentence, MostWindowHeight()).Show();
 }
 
 }  // namespace
@@ -252,14 +268,24 @@ std::vector<std::string> WrapLines(std::string_view text, int width,
   return lines;
 }
 
+std::vector<std::string> ShortenLines(std::vector<std::string> lines, size_t most) {
+  most = std::max<size_t>(most, 3);
+  if (lines.size() <= most) return lines;
+  const size_t head = (most - 1) / 2, tail = most - 1 - head;
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(head + 1),
+              lines.end() - static_cast<std::ptrdiff_t>(tail));
+  lines[head] = kEllipsis;
+  return lines;
+}
+
 void ShowMessageWindow(const std::string& sentence) {
   if (!HasDisplay()) return;  // stderr has said it already
   const std::optional<std::string> notDrawn = ShowDrawnWindow(sentence);
   if (!notDrawn) return;
   std::string wrapped;
-  for (const std::string& line : WrapLines(sentence, kFallbackLineLength, [](std::string_view text) {
-         return static_cast<int>(DecodeUtf8(text).size());
-       }))
+  const auto characters = [](std::string_view text) { return static_cast<int>(DecodeUtf8(text).size()); };
+  for (const std::string& line :
+       ShortenLines(WrapLines(sentence, kFallbackLineLength, characters), kFallbackLines))
     wrapped += (wrapped.empty() ? "" : "\n") + line;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Twinpath", wrapped.c_str(), nullptr) == 0) return;
   fmt::print(stderr, "No window could show this message: {}; {}.\n", *notDrawn, SDL_GetError());

@@ -91,6 +91,21 @@ TEST(FailureMessageTest, WrapsAtSpacesAndSlashesAndBreaksAWordTooLongForALine) {
   for (const auto& [text, width, lines] : cases) EXPECT_EQ(WrapLines(text, width, Characters), lines) << text;
 }
 
+TEST(FailureMessageTest, ALongTextKeepsItsBothEndsAroundAnEllipsis) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    Lines lines;
+    size_t most;
+    Lines shown;
+  } cases[] = {
+      {{"a", "b", "c"}, 3, {"a", "b", "c"}},
+      {{"a", "b", "c", "d", "e", "f"}, 5, {"a", "b", "…", "e", "f"}},
+      {{"a", "b", "c", "d", "e", "f", "g"}, 4, {"a", "…", "f", "g"}},
+      {{"a", "b", "c", "d"}, 0, {"a", "…", "d"}},
+  };
+  for (const auto& [lines, most, shown] : cases) EXPECT_EQ(ShortenLines(lines, most), shown) << most;
+}
+
 TEST(FailureMessageTest, TheWindowHasTheGamesOwnFontsForBothLanguages) {
   // The game's copies come first, so that a machine without Debian's font packages still has them.
   const std::vector<std::filesystem::path> fonts = MessageFonts();

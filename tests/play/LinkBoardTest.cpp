@@ -277,6 +277,16 @@ TEST_F(LinkBoardTest, ThePracticeLevelsExplainAFailedLinkAndHintUnasked) {
   EXPECT_TRUE(Board().pJudgeCtrl->IsHaveLineHint());
 }
 
+// The explanation is a toast: play goes on under it, and so does the clock.
+TEST_F(LinkBoardTest, TheClockRunsOnWhileAFailedLinkIsExplained) {
+  Play({"ab.cc", "ba..."}, R"({"time": 30})", 2);
+  game().Tap("SkipBtn");
+  Link({0, 0}, {1, 1});
+  game().Wait(1.5f);
+  EXPECT_TRUE(IsTextVisible("A line may turn only twice!"));
+  EXPECT_EQ(View().time, 28);
+}
+
 TEST_F(LinkBoardTest, ACountdownLevelsClockRestartsAfterEachPairButNotBehindAPause) {
   Play({"aabb", "ccdd"}, R"({"time": 10, "countdown": true})");
   Tap({0, 0});

@@ -1,8 +1,14 @@
 #include "drive/ChallengeSave.h"
+#include "drive/FindPairsBot.h"
 #include "drive/Park.h"
+#include "drive/WoodBlockBot.h"
 #include "framework/widgets/MButton.h"
 #include "linkgame/board/SlotControl.h"
+#include "linkgame/challenge/ChallengeMgr.h"
 #include "linkgame/scene/GameMain.h"
+#include "mainscreen/starmap/StarMapMgr.h"
+#include "minigames/findsame/DataMgr.h"
+#include "minigames/park/AmusementParkMgr.h"
 #include "support/LevelTest.h"
 
 namespace twinpath {
@@ -25,7 +31,16 @@ class MissingLayout : public LevelTest, public testing::WithParamInterface<Loss>
   using LevelTest::ads;
   using LevelTest::game;
   using LevelTest::kBombLevel;
+  using LevelTest::kPlainLevel;
   using LevelTest::StartClocks;
+
+  /// Sets the bomb's fuse on the level in play to its last second.
+  void Explode() {
+    game().Wait(1);
+    StartClocks();
+    GameScene::SlotControl& board = *Global::pMain()->pSlotCtrl;
+    board.SetBoomOne(*board.pCurBoomSlot, 1);
+  }
 
   /// Taps a button that leads nowhere now, twice: it is still there for the second tap, and the screen stays.
   void TapToNoAvail(std::string_view button, std::string_view screen = "MainScene") {
@@ -59,6 +74,20 @@ const Loss kLosses[] = {
        StartAtMainScreen(test.game(), 30);
        test.TapToNoAvail("ParkBtn");
      }},
+    // The win dialog's banner to the park, like the lose dialog's way home, gives the other ways back.
+    {"_ScenePrefab/AmusementParkScene",
+     [](MissingLayout& test) {
+       Driver& game = test.game();
+       StartAtMainScreen(game, 20);
+       Storage::SetWinAdvGoldOpenCondition(40);  // an offer of gold would take the banner's place
+       game.Tap("LvBtn");
+       Playthrough(game).UntilWinButtons();
+       test.TapToNoAvail("ParkBanner", "GameScene");
+       game.Tap("NextBtn");
+       AwaitClosed(game, "WinDialog");
+       AwaitBoard(game);
+       EXPECT_EQ(Global::pLevel().nCurLv(), 21);
+     }},
     {"_ScenePrefab/GameFindSameScene",
      [](MissingLayout& test) {
        StartAtPark(test.game());
@@ -87,7 +116,21 @@ const Loss kLosses[] = {
        game.Back();
        AwaitScreen(game, "MainScene");
      }},
-    // Hard mode is bought, but its map cannot come.
+    // The win dialog's banner to the challenge gives the other ways back.
+    {"_ScenePrefab/ChallengeScene",
+     [](MissingLayout& test) {
+       Driver& game = test.game();
+       StartAtMainScreen(game, 30);
+       Storage::SetWinAdvGoldOpenCondition(40);  // an offer of gold would take the banner's place
+       game.Tap("LvBtn");
+       Playthrough(game).UntilWinButtons();
+       test.TapToNoAvail("ChallengeBanner", "GameScene");
+       game.Tap("NextBtn");
+       AwaitClosed(game, "WinDialog");
+       AwaitBoard(game);
+       EXPECT_EQ(Global::pLevel().nCurLv(), 31);
+     }},
+    // Hard mode is earned, but its map cannot come: the challenge stays as it was.
     {"_ScenePrefab/HellChallengeScene",
      [](MissingLayout& test) {
        Driver& game = test.game();
@@ -101,6 +144,9 @@ const Loss kLosses[] = {
        game.Tap("AdBtn");
        AwaitClosed(game, "EnterHellChallengeDialog");
        EXPECT_EQ(CurrentScreen(), "ChallengeScene");
+       EXPECT_FALSE(Global::pChallenge().IsHellMode());
+       EXPECT_EQ(Global::pChallenge().GetStar(0), 3);
+       EXPECT_TRUE(game.FindControl("HellBtn"));
        game.Tap("CloseBtn");
        AwaitScreen(game, "MainScene");
      }},
@@ -117,6 +163,63 @@ const Loss kLosses[] = {
        test.ads.result = "fail";
        game.Tap("VideoBtn");
        AwaitDialog(game, "LostDialog");
+     }},
+    // The win is kept, and the next level follows.
+    {"Prefab/WinDialog",
+     [](MissingLayout& test) {
+       Driver& game = test.game();
+       StartAtLevel(game, MissingLayout::kPlainLevel);
+       Playthrough(game).UntilLevel(MissingLayout::kPlainLevel + 1);
+       EXPECT_EQ(Storage::MaxLevel(), MissingLayout::kPlainLevel + 1);
+       EXPECT_GT(Global::pStarMapMgr().GetStar(MissingLayout::kPlainLevel), 0);
+       EXPECT_EQ(AnalyticsEvents("Level_Victory").size(), 1);
+     }},
+    // Without the offer to revive, the level is lost as if it had been turned down.
+    {"Prefab/ResurgenceDialog",
+     [](MissingLayout& test) {
+       StartAtLevel(test.game(), MissingLayout::kBombLevel);
+       test.Explode();
+       AwaitDialog(test.game(), "LostDialog");
+     }},
+    // The loss is booked, and the player goes home.
+    {"Prefab/LostDialog",
+     [](MissingLayout& test) {
+       Driver& game = test.game();
+       StartAtLevel(game, MissingLayout::kBombLevel);
+       test.Explode();
+       AwaitDialog(game, "ResurgenceDialog");
+       game.Tap("GiveUpBtn");
+       AwaitScreen(game, "MainScene");
+       EXPECT_EQ(DB::AchUser().D().loseNum, 1);
+       EXPECT_EQ(AnalyticsEvents("Level_Fail").size(), 1);
+       game.Tap("LvBtn");
+       AwaitBoard(game);
+     }},
+    // A game is paid as the result dialog would pay it, and its ticket spent, on the way back to the park.
+    {"Prefab/ParkGameRewardDialog",
+     [](MissingLayout& test) {
+       Driver& game = test.game();
+       StartAtPark(game);
+       const int gold = Global::pProp().money();
+       EnterMiniGame(game, AmusementParkType::FindSame);
+       ASSERT_TRUE(FindPairsBot::TapPair(game));
+       GameFindSame::DataMgr::I().pMain->GameFinish();
+       AwaitScreen(game, "AmusementParkScene");
+       EXPECT_EQ(Global::pProp().money(), gold + 2);
+       EXPECT_EQ(Global::pParkMgr().GetTicketsCount(AmusementParkType::FindSame), 2);
+     }},
+    {"SettlementWoodBlockDialog",
+     [](MissingLayout& test) {
+       Driver& game = test.game();
+       StartAtPark(game);
+       const int gold = Global::pProp().money();
+       EnterMiniGame(game, AmusementParkType::WoodBlock);
+       WoodBlockBot bot(game);
+       bot.PlayUntilStuck(WoodBlockBot::Style::Careless);
+       AwaitDialog(game, "ReviveWoodBlockDialog");
+       AwaitScreen(game, "AmusementParkScene");  // once the offer to revive has run out
+       EXPECT_EQ(Global::pProp().money(), gold + bot.Points() / 10);
+       EXPECT_EQ(DB::AchPark().D().sumWood, 1);
      }},
     // The festival's background follows the sign-in gift.
     {"Prefab/SiginRewardDialog",

@@ -7,7 +7,6 @@
 #include "drive/SlideThreeBot.h"
 #include "drive/WoodBlockBot.h"
 #include "engine/core/RunScoped.h"
-#include "engine/host/Billing.h"
 #include "engine/tween/Tweens.h"
 #include "framework/registry/Global.h"
 #include "linkgame/props/PropMng.h"
@@ -20,6 +19,7 @@
 #include "playerdata/records/Storage.h"
 #include "support/GameTest.h"
 #include "support/InstallService.h"
+#include "support/LateBilling.h"
 #include "support/LoggedEvents.h"
 #include "support/ScriptedAds.h"
 
@@ -27,14 +27,6 @@ namespace twinpath {
 namespace {
 
 using testing::ElementsAre;
-
-/// A store whose answer comes when the test gives it, as a real one's may come long after the store closed.
-class LateBilling final : public Billing {
- public:
-  void Purchase(const Offer&, Callback<Result> done) override { answer = std::move(done); }
-
-  Callback<Result> answer;
-};
 
 class ParkTest : public GameTest {
  protected:

@@ -1,4 +1,7 @@
 #include "mainscreen/rewards/tasks/TaskMgr.h"
+#include "mainscreen/store/StoresMgr.h"
+#include "mainscreen/tables/DataCfg.h"
+#include "support/LateBilling.h"
 #include "support/LevelTest.h"
 
 namespace twinpath {
@@ -35,6 +38,26 @@ TEST_F(Pause, HoldsTheClockAndRestartsOrKeepsTheLevel) {
   game().Tap("LvBtn");
   AwaitBoard(game());
   EXPECT_EQ(Board().TileCount(), dealt.TileCount() - 2);
+}
+
+// Neither the tip nor the popup for gold pauses the level itself: what covers the board holds its clock.
+TEST_F(Pause, ADialogThatComesLateOverTheLevelHoldsTheClockUntilItCloses) {
+  LateBilling& billing = InstallService<Billing, LateBilling>(options);
+  for (const auto& [result, dialog, button] :
+       {std::tuple(Billing::Result::Failed, "TipDialog", "TipDialog/Panel/Yes"),
+        std::tuple(Billing::Result::Paid, "CurrencyRewardDialog", "ReceiveBtn")}) {
+    StartAtLevel(game(), kPlainLevel);
+    StartClocks();
+    const Row<cfbt_Stores> gold = FindById(DataCfg::cfbt_Storess(), "gold_1000");
+    Global::pStores().Buy(*gold, StoresMgr::Id(gold->id), {});
+    billing.answer(result);
+    AwaitDialog(game(), dialog);
+    EXPECT_FALSE(IsClockRunning()) << dialog;
+    game().Tap(button);
+    AwaitClosed(game(), dialog);
+    EXPECT_TRUE(IsClockRunning()) << dialog;
+    game().Restart();
+  }
 }
 
 TEST_F(Pause, ThemesOpenFromTheSixthLevel) {

@@ -1,10 +1,13 @@
 #include "framework/dialogs/SceneMgr.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/core/RunScoped.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/dialogs/DialogBase.h"
 #include "framework/dialogs/WaitingDialog.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/loading/LoadMgr.h"
@@ -109,6 +112,11 @@ void RemoveDialog(const Node& dialog) { std::erase(state().showingDialogs, &dial
 const std::vector<Ref<Node>>& showingDialogs() {
   std::erase_if(state().showingDialogs, [](const Ref<Node>& dialog) { return !dialog; });
   return state().showingDialogs;
+}
+
+bool IsDialogOpen() {
+  return std::ranges::any_of(showingDialogs(),
+                             [](const Ref<Node>& dialog) { return dialog->Find<DialogBase>(); });
 }
 
 WaitingDialog* OpenWaiting(float destroyTime, float showTime, Callback<> callback) {

@@ -77,6 +77,8 @@ T* AddNodeOr(std::string_view path, const Callback<>& orElse) {
 void RemoveDialog(const Node& dialog);
 /// The dialogs that were added since the last switch and still exist.
 const std::vector<Ref<Node>>& showingDialogs();
+/// One of them asks for the player: any but a toast, over which play goes on.
+bool IsDialogOpen();
 
 /// Blocks input. The spinner shows after `showTime`, or never when that is negative. The overlay closes
 /// itself `destroyTime` later and runs `callback`, or waits for `CloseWaiting` when that is not positive.

@@ -29,7 +29,8 @@ class ChallengeMgr : public Object {
   /// The id of the level `CurLv` in the table of challenge levels; 0 past the last.
   int GetLvId() const;
   /// The screen that shows the current mode's map.
-  const char* MapScreen() const { return IsHellMode() ? "HellChallengeScene" : "ChallengeScene"; }
+  const char* MapScreen() const { return IsHellMode() ? kHellMapScreen : "ChallengeScene"; }
+  static constexpr char kHellMapScreen[] = "HellChallengeScene";
 
   int GetStar(int n_lv) const;
   /// Keeps the better rating. The caller sends the record.

@@ -54,10 +54,13 @@ void EnterHellChallengeDialog::ad() {
 }
 
 void EnterHellChallengeDialog::jump() {
-  cback(true);
-  Global::pChallenge().BecomeHellMode();
-  // Without the hard map the player stays on this one, which takes taps again.
-  if (!SceneMgr::LoadScene(Global::pChallenge().MapScreen())) cback(false);
+  // Without the hard map the challenge stays as it was, on this map, which takes taps again.
+  const bool opens = SceneMgr::HasScreen(ChallengeMgr::kHellMapScreen);
+  cback(opens);
+  if (opens) {
+    Global::pChallenge().BecomeHellMode();
+    SceneMgr::LoadScene(ChallengeMgr::kHellMapScreen);
+  }
   close(*closeBtn);
 }
 

@@ -18,14 +18,23 @@ void LevelDialog::HoldLevel() {
 void LevelDialog::AfterInterstitial(MButton& pressed, INTER_PLACE place, Callback<> leave) {
   pressed.SetInteractable(false);
   if (std::exchange(leaving_, true)) return;
+  pressed_ = pressed;
   Global::ShowInterstitial({this, [leave](const std::string&) { leave(); }}, place);
 }
 
 bool LevelDialog::LeaveFor(const std::string& screen) {
-  if (!SceneMgr::HasScreen(screen)) return false;
+  if (!SceneMgr::HasScreen(screen)) {
+    KeepWaysOpen();
+    return false;
+  }
   Close();
   AudioMgr::I().ResumeMusic();
   return SceneMgr::LoadScene(screen);
+}
+
+void LevelDialog::KeepWaysOpen() {
+  leaving_ = false;
+  if (const Ref<MButton> pressed = std::exchange(pressed_, nullptr)) pressed->SetInteractable(true);
 }
 
 void LevelDialog::CloseAndReplay() {

@@ -12,9 +12,11 @@ class LevelDialog : public DialogBase {
   static void HoldLevel();
   /// Asks for an interstitial and then, whatever became of it, runs `leave`. The first way out wins.
   void AfterInterstitial(MButton& pressed, INTER_PLACE place, Callback<> leave);
-  /// Closes the dialog and switches to another screen; false, with the dialog left open, when there is no
-  /// such screen.
+  /// Closes the dialog and switches to another screen; false, with the dialog left open and the button that
+  /// was pressed for it live again, when there is no such screen.
   bool LeaveFor(const std::string& screen);
+  /// For a way out that cannot be taken: the others stay open, and this one too for another try.
+  void KeepWaysOpen();
   /// Closes the dialog and then starts the level again from its first layer.
   void CloseAndReplay();
   /// For a level that ends without a win: keeps its counters, and drops its progress on the tasks.
@@ -22,6 +24,8 @@ class LevelDialog : public DialogBase {
 
  private:
   bool leaving_ = false;
+  /// The button whose way out is under way.
+  Ref<MButton> pressed_;
 };
 
 }  // namespace twinpath

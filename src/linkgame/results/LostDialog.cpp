@@ -1,6 +1,7 @@
 #include "linkgame/results/LostDialog.h"
 
 #include "framework/audio/AudioMgr.h"
+#include "framework/dialogs/SceneMgr.h"
 #include "framework/events/DispatcherMgr.h"
 #include "framework/registry/Global.h"
 #include "linkgame/board/JudgeControl.h"
@@ -25,9 +26,28 @@ void LostDialog::Bind(Fields& fields) {
   BindClick(fields, "ClickBtnGoHome", this, &LostDialog::ClickBtnGoHome);
 }
 
-void LostDialog::Show(LostType k_type) {
+void LostDialog::Lose(LostType k_type) {
+  if (auto* dialog = SceneMgr::AddNode<LostDialog>("Prefab/LostDialog")) return dialog->Show(k_type);
+  BookLoss();
+  fail_(k_type);
+  SettleUnwonLevel();
+  Global::ShowInterstitial({Global::pMain().Get(), [](const std::string&) { GoHomeWithout(); }},
+                           INTER_PLACE::Settlement);
+}
+
+void LostDialog::GoHomeWithout() {
+  AudioMgr::I().ResumeMusic();
+  if (!SceneMgr::LoadScene("LoadingScene")) return Global::pMain()->ResetLevel();
+  LevelReport::BeginOutcome("Level_Quit").Send();
+}
+
+void LostDialog::BookLoss() {
   (Global::isChallengeLv() ? DB::AchChallenge().Pool() : DB::AchUser().Pool()).ModifyInt("loseNum", 1);
   Global::pRecordMgr().Clear();
+}
+
+void LostDialog::Show(LostType k_type) {
+  BookLoss();
 
   ShowLevelNumber(*textLv);
   HoldLevel();
@@ -38,15 +58,15 @@ void LostDialog::Show(LostType k_type) {
   tfHintBoom->SetActive(kType == LostType::BoomBlasts);
   Open();
 
-  fail_();
+  fail_(kType);
   DispatcherMgr::Emit(Events::kAnimationHintPause);
   SettleUnwonLevel();
 }
 
-void LostDialog::fail_() const {
+void LostDialog::fail_(LostType k_type) {
   const GameScene::GameMain& main = *Global::pMain();
   main.pMenuCtrl->AddUses(LevelReport::BeginOutcome("Level_Fail"))
-      .Add("FailType", NameOf(kType))
+      .Add("FailType", NameOf(k_type))
       .Add("RemainTile", main.pJudgeCtrl->nResidueNum)
       .Send();
 }
@@ -61,8 +81,8 @@ void LostDialog::ClickBtnAgain(MButton& button) {
 
 void LostDialog::ClickBtnGoHome(MButton& button) {
   const auto goHome = [this] {
+    if (!LeaveFor("LoadingScene")) return;
     DispatcherMgr::Emit(Events::kPauseGame, false);
-    LeaveFor("LoadingScene");
     LevelReport::BeginOutcome("Level_Quit").Send();
   };
   AfterInterstitial(button, INTER_PLACE::Settlement, {this, goHome});

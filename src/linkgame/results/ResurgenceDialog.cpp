@@ -45,10 +45,7 @@ void ResurgenceDialog::ShowTimeLeft(float seconds) {
 
 void ResurgenceDialog::OpenLostDialog() {
   Tweens::Kill(kResurgenceTimer);
-  const auto lose = [type = kType] {
-    if (auto* dialog = SceneMgr::AddNode<LostDialog>("Prefab/LostDialog")) dialog->Show(type);
-  };
-  Close({Global::pMain().Get(), lose});
+  Close({Global::pMain().Get(), [type = kType] { LostDialog::Lose(type); }});
 }
 
 }  // namespace twinpath::GameResult

@@ -95,6 +95,19 @@ void WinDialog::Show() {
   DispatcherMgr::Emit(Events::kAnimationHintPause);
 }
 
+void WinDialog::PassWithout() {
+  const ScoreStarProgress& score = *Global::pMain()->pScore;
+  BookWin(score.GetScore(), score.GetStarCount());
+  CommitTasks();
+  ReportVictory();
+  if (Global::isChallengeLv()) {
+    ++Global::pChallenge().CurLv;
+    return Challenge::ChallengeScene::Open("Banner");
+  }
+  Global::ShowInterstitial({Global::pMain().Get(), [](const std::string&) { StartNextLevel(); }},
+                           INTER_PLACE::Settlement);
+}
+
 void WinDialog::OnStart() {
   const int stars = Global::pMain()->pScore->GetStarCount();
   unlocks_ = BookWin(Global::pMain()->pScore->GetScore(), stars);
@@ -112,7 +125,7 @@ void WinDialog::OnStart() {
   ReportVictory();
 }
 
-void WinDialog::ReportVictory() const {
+void WinDialog::ReportVictory() {
   if (!Global::isChallengeLv()) {
     SDKAttribution::I().LevelComplete(Global::pLevel().nCurLv() + 1);
     if (Global::bFirstDay()) SDKAttribution::I().Track("LevelFin_Firstday_Level");
@@ -172,6 +185,10 @@ void WinDialog::PayChest() {
     CountTasks();
   };
   Global::pStarChest().OpenRewardDialog(nullptr, {this, paid});
+}
+
+void WinDialog::CommitTasks() {
+  Storage::MaxLevel() < kTasksFrom ? Global::pTask().temValue.clear() : Global::pTask().CommitLevel();
 }
 
 void WinDialog::CountTasks() {
@@ -256,15 +273,14 @@ void WinDialog::PayVideoGold() {
   NextLevel_();
 }
 
-void WinDialog::NextLevel_() {
-  const auto start = [] {
-    AudioMgr::I().ResumeMusic();
-    Global::pLevel().SetnCurLv(Global::pLevel().nCurLv() + 1);
-    Global::pMain()->InitLevel();
-    Global::pRecordMgr().SaveData();
-    Global::SetLoginInterstitial(false);
-  };
-  Close({Global::pMain().Get(), start});
+void WinDialog::NextLevel_() { Close({Global::pMain().Get(), &WinDialog::StartNextLevel}); }
+
+void WinDialog::StartNextLevel() {
+  AudioMgr::I().ResumeMusic();
+  Global::pLevel().SetnCurLv(Global::pLevel().nCurLv() + 1);
+  Global::pMain()->InitLevel();
+  Global::pRecordMgr().SaveData();
+  Global::SetLoginInterstitial(false);
 }
 
 void WinDialog::NextChallengeLevel_() {
@@ -282,6 +298,7 @@ void WinDialog::GoStarMap_() {
 }
 
 void WinDialog::goChallenge_() {
+  if (!SceneMgr::HasScreen(Global::pChallenge().MapScreen())) return KeepWaysOpen();
   Close();
   AudioMgr::I().ResumeMusic();
   Challenge::ChallengeScene::Open("Banner");

@@ -19,6 +19,8 @@ namespace twinpath::GameResult {
 class WinDialog : public LevelDialog {
  public:
   void Show();
+  /// Without the dialog's layout: books the win as the dialog would, and goes on to the next level.
+  static void PassWithout();
 
   void Bind(Fields& fields) override;
 
@@ -26,7 +28,7 @@ class WinDialog : public LevelDialog {
   void OnStart() override;
 
  private:
-  void ReportVictory() const;
+  static void ReportVictory();
   /// Chooses what is offered besides the next level: gold for a video, or a banner.
   void InitBtn(int stars);
   void OfferGold();
@@ -51,6 +53,9 @@ class WinDialog : public LevelDialog {
 
   /// Closes the dialog and then starts the next level on the same screen.
   void NextLevel_();
+  static void StartNextLevel();
+  /// Hands the level's progress on the tasks to them, where they are open yet.
+  static void CommitTasks();
   void NextChallengeLevel_();
   void GoHome_() { LeaveFor("MainScene"); }
   void GoStarMap_();

@@ -259,7 +259,16 @@ void GameMain::PlayTimer() {
 
 void GameMain::PauseGame(bool pause) {
   paused_ = pause;
-  if (pause) {
+  ApplyClocks();
+}
+
+void GameMain::HoldClocksWhileCovered() {
+  const bool covered = SceneMgr::IsDialogOpen();
+  if (std::exchange(covered_, covered) != covered) ApplyClocks();
+}
+
+void GameMain::ApplyClocks() {
+  if (paused_ || covered_) {
     pTimer->Pause();
     pSlotCtrl->PauseBoomTime();
   } else if (kGameStatus != GameStatus::Win && clocksStarted_) {

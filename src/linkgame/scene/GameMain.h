@@ -45,11 +45,13 @@ class GameMain : public Component {
 
   /// Starts the clocks at the first tap.
   void PlayTimer();
-  /// Holds or releases the level's clock and the bomb's.
+  /// Holds or releases the level's clock and the bomb's. A dialog over the board holds them as well, until
+  /// none is left.
   void PauseGame(bool pause);
   bool IsPaused() const { return paused_; }
-  /// The clocks stand: the game is paused, or no tap has started them yet. A bomb that comes now waits too.
-  bool AreClocksHeld() const { return paused_ || !clocksStarted_; }
+  /// The clocks stand: the game is paused or covered, or no tap has started them yet. A bomb that comes now
+  /// waits too.
+  bool AreClocksHeld() const { return paused_ || covered_ || !clocksStarted_; }
   /// After the board has moved: the clock goes on, on a countdown level from its start, unless the game is
   /// paused or no tap has started it yet.
   void ResumeClock();
@@ -105,6 +107,11 @@ class GameMain : public Component {
   void InitTime_(bool play);
   void replaceBg_(int id);
   void SetBannerStatus(bool bannerHidden);
+  /// Any dialog that comes over the board holds the clocks, also one that comes late and asks nothing of
+  /// them, such as the answer of a payment.
+  void HoldClocksWhileCovered();
+  /// Lets the clocks run or holds them, as the pause, the dialogs and the first tap have it.
+  void ApplyClocks();
 
   // GameMainEndings.cpp
   void OnTimeOutComplete() { due_.timeOut = true; }
@@ -117,6 +124,8 @@ class GameMain : public Component {
 
   DueLosses due_;
   bool paused_ = false;
+  /// A dialog covers the board.
+  bool covered_ = false;
   /// The first tap has let the clocks go. Until then, nothing that holds and releases them, such as a
   /// dialog or a shuffle, starts them.
   bool clocksStarted_ = false;

@@ -10,6 +10,7 @@
 #include "linkgame/board/SlotControl.h"
 #include "linkgame/levels/LevelMgr.h"
 #include "linkgame/levels/RecordLevelMgr.h"
+#include "linkgame/results/LostDialog.h"
 #include "linkgame/results/ResurgenceDialog.h"
 #include "linkgame/results/WinDialog.h"
 #include "linkgame/scene/GameMain.h"
@@ -31,6 +32,7 @@ void CountRevive(auto& record) { record.Set_("resurgenceNum", ++record.D().resur
 }  // namespace
 
 void GameMain::OnUpdate(float) {
+  HoldClocksWhileCovered();
   // An ending that is due waits for the frame in which the board is in play and in front.
   if (due_.blasted || due_.bomb || due_.timeOut) App().WakeWithin(0);
   if (!IsPlaying() || !(due_.blasted || due_.bomb || due_.timeOut) || !IsInFront()) return;
@@ -56,8 +58,9 @@ void GameMain::Explode(const SlotItem& slot) {
 }
 
 void GameMain::OfferRevive(LostType type) {
-  if (auto* dialog = SceneMgr::AddNode<GameResult::ResurgenceDialog>("Prefab/ResurgenceDialog"))
-    dialog->Show(type);
+  auto* dialog = SceneMgr::AddNode<GameResult::ResurgenceDialog>("Prefab/ResurgenceDialog");
+  // Without the offer the level is lost as if it had been turned down.
+  dialog ? dialog->Show(type) : GameResult::LostDialog::Lose(type);
 }
 
 void GameMain::RebirthLevel(LostType kType) {
@@ -89,7 +92,8 @@ void GameMain::NextLevel() {
 }
 
 void GameMain::winSettlement_() {
-  if (auto* dialog = SceneMgr::AddNode<GameResult::WinDialog>("Prefab/WinDialog")) dialog->Show();
+  auto* dialog = SceneMgr::AddNode<GameResult::WinDialog>("Prefab/WinDialog");
+  dialog ? dialog->Show() : GameResult::WinDialog::PassWithout();
 }
 
 void GameMain::OnTutorialsEnd() {

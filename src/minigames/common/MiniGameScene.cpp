@@ -35,7 +35,7 @@ void MiniGameScene::OnUpdate(float) {
 }
 
 void MiniGameScene::HoldWhileCovered() {
-  const bool isCovered = !SceneMgr::showingDialogs().empty();
+  const bool isCovered = SceneMgr::IsDialogOpen();
   if (coveredStatus_) {
     if (!isCovered) Resume(*std::exchange(coveredStatus_, std::nullopt));
     return;
@@ -87,8 +87,12 @@ void MiniGameScene::GameFinish() {
   if (Score() > Read(traits_.bestScore)) Write(traits_.bestScore, Score());
 
   if (auto* result = SceneMgr::AddNode<ParkGameResultControl>("Prefab/ParkGameRewardDialog")) {
-    result->Init(Score(), traits_.type, {&Global::pParkMgr(), &AmusementParkMgr::GoAmusementParkScene});
+    return result->Init(Score(), traits_.type,
+                        {&Global::pParkMgr(), &AmusementParkMgr::GoAmusementParkScene});
   }
+  // Without the dialog the gold is paid all the same, and the way back to the park is its plain button's.
+  ParkGameResultControl::Book(Score(), traits_.type);
+  Global::pParkMgr().LeaveGame();
 }
 
 }  // namespace twinpath

@@ -78,14 +78,15 @@ void AmusementParkMgr::GoAmusementParkScene() {
   SceneMgr::LoadScene("AmusementParkScene");
 }
 
+void AmusementParkMgr::LeaveGame() {
+  Global::ShowInterstitial({this, &AmusementParkMgr::GoAmusementParkScene}, INTER_PLACE::AdInterstitial);
+}
+
 QuitGameDialog* AmusementParkMgr::QuitGame(AmusementParkType type) {
-  const auto leave = [this] {
-    Global::ShowInterstitial({this, &AmusementParkMgr::GoAmusementParkScene}, INTER_PLACE::AdInterstitial);
-  };
   QuitGameDialog* dialog = SceneMgr::AddNode<QuitGameDialog>("Prefab/QuitGameDialog");
   if (!dialog) return nullptr;
   dialog->Show(GetTicketsCount(type));
-  dialog->func_callback_sure = {this, leave};
+  dialog->func_callback_sure = {this, &AmusementParkMgr::LeaveGame};
   return dialog;
 }
 

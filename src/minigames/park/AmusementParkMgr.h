@@ -28,6 +28,8 @@ class AmusementParkMgr : public Object {
   void SetDialog(bool announced);
 
   void GoAmusementParkScene();
+  /// Leaves a game for the park, after an interstitial.
+  void LeaveGame();
   /// Asks whether to give up the running game, which costs no ticket. The game sets the dialog's close
   /// callback to play on.
   QuitGameDialog* QuitGame(AmusementParkType type);

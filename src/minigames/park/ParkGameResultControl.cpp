@@ -28,7 +28,10 @@ void ParkGameResultControl::Init(int score, AmusementParkType type, Callback<> c
   _score = score;
   _callback = std::move(callback);
   textui->SetText(fmt::format("+{}", score));
+  Book(score, type);
+}
 
+void ParkGameResultControl::Book(int score, AmusementParkType type) {
   Global::pProp().Modify(PropID::Money, score, false, false);
   Global::pParkMgr().BookFinishedGame(type, score, 0);
 }

@@ -11,6 +11,8 @@ class ParkGameResultControl : public Component {
  public:
   /// Books the gold and spends the ticket at once. `callback` runs when the dialog has closed.
   void Init(int score, AmusementParkType type, Callback<> callback);
+  /// The same booking, for a game whose dialog cannot open.
+  static void Book(int score, AmusementParkType type);
 
   void ClickResult(MButton& button);
   void ClickAdv(MButton& button);

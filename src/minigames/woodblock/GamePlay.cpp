@@ -200,7 +200,11 @@ void GamePlay::Revive() {
 
 void GamePlay::Settle(bool isDelay) {
   auto* dialog = SceneMgr::AddNode<SettlementWoodBlockDialog>("SettlementWoodBlockDialog");
-  if (!dialog) return;
+  if (!dialog) {
+    // The game is paid and its ticket spent all the same, and the player goes back as the dialog would lead.
+    SettlementWoodBlockDialog::Book(WoodBlockUI::Instance().score);
+    return Global::pParkMgr().LeaveGame();
+  }
   dialog->cback = {this, &GamePlay::Restart};
   dialog->Show(WoodBlockUI::Instance().score, isDelay);
 }

@@ -29,8 +29,7 @@ void SettlementWoodBlockDialog::Show(int finalScore, bool isDelay) {
   AdManagerProxy::I().bannerHide();
 
   score = finalScore;
-  money = GoldFor(score);
-  Book();
+  money = Book(score);
 
   scoreTex->SetText(std::to_string(score));
   coinTex->SetText(std::to_string(money));
@@ -40,13 +39,15 @@ void SettlementWoodBlockDialog::Show(int finalScore, bool isDelay) {
   isDelay ? OpenAfterDelay() : Open();
 }
 
-void SettlementWoodBlockDialog::Book() {
-  if (int& best = DB::AchPark().D().maxWoodScore; score > best) {
-    best = score;
+int SettlementWoodBlockDialog::Book(int finalScore) {
+  if (int& best = DB::AchPark().D().maxWoodScore; finalScore > best) {
+    best = finalScore;
     DB::AchPark().Set_("maxWoodScore", best);
   }
-  Global::pProp().Modify(PropID::Money, money, false, false);
-  Global::pParkMgr().BookFinishedGame(AmusementParkType::WoodBlock, 0, score);
+  const int gold = GoldFor(finalScore);
+  Global::pProp().Modify(PropID::Money, gold, false, false);
+  Global::pParkMgr().BookFinishedGame(AmusementParkType::WoodBlock, 0, finalScore);
+  return gold;
 }
 
 void SettlementWoodBlockDialog::ClickReceive(MButton& btn) {

@@ -9,6 +9,8 @@ namespace twinpath::GameWoodBlock {
 class SettlementWoodBlockDialog : public DelayedDialog {
  public:
   void Show(int finalScore, bool isDelay);
+  /// Books the game as the dialog does, and gives the gold that it pays.
+  static int Book(int finalScore);
   void ClickReceive(MButton& btn);
   /// Doubles the gold for a video.
   void ClickAd(MButton& btn);
@@ -19,7 +21,6 @@ class SettlementWoodBlockDialog : public DelayedDialog {
   Callback<> cback;
 
  private:
-  void Book();
   void Leave();
 
   Ref<Text> scoreTex, descTex, maxScoreTex, coinTex;
