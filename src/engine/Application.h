@@ -48,8 +48,9 @@ class Application : public Object {
   /// game time, zero for the next. Asked anew in each frame.
   void WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, seconds); }
   /// How long after this frame the game would do and show nothing new without input: until the next tween,
-  /// routine, reply, message or component's wish. Zero while anything moves; infinite while all is still. A
-  /// host that waits for input meanwhile steps the game by the whole time that it waited.
+  /// routine, reply, message, component's wish or try at a save that failed. Zero while anything moves or a
+  /// save's trouble is yet to be told; infinite while all is still. A host that waits for input meanwhile
+  /// steps the game by the whole time that it waited.
   double IdleSeconds() const;
 
   /// Going to the background and coming back. The host does not step a paused game.

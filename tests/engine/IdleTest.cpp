@@ -1,11 +1,15 @@
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
 #include "engine/Application.h"
 #include "engine/core/RunScoped.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Routine.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -83,6 +87,27 @@ TEST_F(IdleTest, MessagesAndRepliesThatWaitAreDueAtOnce) {
   server.Serve("/slow", {.body = "late", .delay = 5});
   App().Http().Send({.url = server.Url("/slow")}, {WholeRun(), [](const HttpResponse&) {}});
   EXPECT_EQ(Idle(), 0) << "a transfer is polled in every frame until it ends";
+}
+
+TEST_F(IdleTest, ASaveThatFailedIsToldAtOnceAndTriedAgainOnTime) {
+  const auto saved = [this] {
+    const TempFolder copy;
+    std::filesystem::copy(dataFolder.Path(), copy.Path());
+    return KeyValueStore(copy / "save.db").GetInt("gold");
+  };
+  EXPECT_TRUE(std::isinf(Idle()));
+  std::optional<FullDisk> full(std::in_place);
+  App().Store().Set("gold", 7);
+  EXPECT_EQ(Idle(), 0) << "the player is yet to be told";
+  ASSERT_EQ(App().Store().TakeTrouble(), KeyValueStore::Trouble::CannotSave);
+  full.reset();
+
+  const double wait = App().IdleSeconds();
+  EXPECT_NEAR(wait, KeyValueStore::kRetrySeconds, 1e-6);
+  // As a host that waited that long for input.
+  App().Step(static_cast<float>(wait));
+  EXPECT_EQ(saved(), 7);
+  EXPECT_TRUE(std::isinf(App().IdleSeconds()));
 }
 
 }  // namespace
