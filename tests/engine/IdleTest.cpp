@@ -1,6 +1,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/core/RunScoped.h"
@@ -75,6 +76,30 @@ TEST_F(IdleTest, TimersWakeTheGameWhenTheyAreDue) {
   EXPECT_NEAR(Idle(), 0.1, 1e-9) << "a component's wish counts for the frame that it was made in";
   sleeper.wants = INFINITY;
   EXPECT_NEAR(Idle(), 0.3f - 3 * Driver::kFrameSeconds, 1e-4);
+}
+
+TEST_F(IdleTest, ACountWaitsFromOneWholeNumberToTheNext) {
+  struct Case {
+    float from;
+    int to;
+    std::vector<int> shown;
+  };
+  // Down from a part of a second, as a countdown to a time of the clock, and up.
+  for (const auto& [from, to, shown] : {Case{3.5f, 0, {4, 3, 2, 1, 0}}, Case{0.25f, 3, {0, 1, 2, 3}}}) {
+    std::vector<int> counted;
+    bool over = false;
+    Tweens::Count(&sleeper, from, to, std::abs(static_cast<float>(to) - from), [&](int n) {
+      counted.push_back(n);
+    }).OnComplete(&sleeper, [&] { over = true; });
+    game().Step();
+    // As a host that waits for input meanwhile.
+    for (int wakes = 0; !over && wakes < 10; ++wakes) {
+      const double waited = App().IdleSeconds();
+      EXPECT_GT(waited, 0.45) << from;
+      App().Step(static_cast<float>(waited));
+    }
+    EXPECT_EQ(counted, shown) << "each number once, and on time";
+  }
 }
 
 TEST_F(IdleTest, MessagesAndRepliesThatWaitAreDueAtOnce) {
