@@ -68,12 +68,14 @@ void Application::Step(float seconds) {
   scene_->Update(seconds);
   Tweens::Step(seconds);
   scene_->FinishFrame();
-  store_->Commit();
+  store_->Commit(time_);
 }
 
 double Application::IdleSeconds() const {
-  if (!messages_.empty() || http_->Busy() || input_->IsQueued() || woken_) return 0;
-  return std::min({wakeWithin_, Tweens::SecondsToNextChange(), double{scene_->SecondsToNextRoutine()}});
+  if (!messages_.empty() || http_->Busy() || input_->IsQueued() || woken_ || store_->HasTroubleToTell())
+    return 0;
+  return std::min({wakeWithin_, Tweens::SecondsToNextChange(), double{scene_->SecondsToNextRoutine()},
+                   std::max(store_->NextCommit() - time_, 0.0)});
 }
 
 void Application::Wake() {
@@ -86,7 +88,7 @@ void Application::SetPaused(bool paused) {
   paused_ = paused;
   input_->CancelPointers();
   scene_->TellPause(paused);
-  store_->Commit();
+  store_->Commit(time_);
 }
 
 void Application::SetFocused(bool focused) {
@@ -97,7 +99,7 @@ void Application::SetFocused(bool focused) {
 void Application::Close() {
   SetPaused(true);
   scene_->TellQuit();
-  store_->Commit();
+  store_->Commit(time_);
 }
 
 void Application::SendMessage(std::string nodeName, std::string method, std::string text) {

@@ -49,9 +49,10 @@ class Application : public Object {
   /// game time, zero for the next. Asked anew in each frame.
   void WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, seconds); }
   /// How long after this frame the game would do and show nothing new without input: until the next tween,
-  /// routine, reply, message, input still queued, work posted from another thread or component's wish. Zero
-  /// while anything moves; infinite while all is still. A host that waits for input meanwhile spends the time
-  /// waited before it hands the game the input that ended the wait.
+  /// routine, reply, message, input still queued, work posted from another thread, component's wish or try at
+  /// a save that failed. Zero while anything moves or a save's trouble is yet to be told; infinite while all
+  /// is still. A host that waits for input meanwhile spends the time waited before it hands the game the
+  /// input that ended the wait.
   double IdleSeconds() const;
   /// From any thread: something waits for the next frame, so a host that waits for input stops waiting.
   void Wake();

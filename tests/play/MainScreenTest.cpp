@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "drive/BoardView.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Image.h"
@@ -238,6 +240,47 @@ TEST_F(MainScreen, TheCountdownShowsTheLastSecondAndRenewsThePeriodOnceItHasEnde
   EXPECT_EQ(renewals, 1);
   EXPECT_GT(Global::pChallenge().RefreshTime(), end);
   EXPECT_TRUE(IsTextVisible("47:59:5"));
+}
+
+TEST_F(MainScreen, AStillScreenWaitsASecondForEachTextOfTheCountdownAndForTheNewPeriod) {
+  Start(8);
+  // As a window that waits for input meanwhile, while the clock goes on.
+  const auto rest = [this] {
+    const double waited = App().IdleSeconds();
+    game().SetClock(DateTime::Now().AddSeconds(waited));
+    App().Step(static_cast<float>(waited));
+    return waited;
+  };
+  const auto showsTheTimeLeft = [] {
+    const int left = Global::pChallenge().GetTimeRemaining();
+    return IsTextVisible(fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+  };
+  game().Wait(3);  // until the screen has come in
+  for (int second = 0; second < 4; ++second) {
+    const double waited = rest();
+    EXPECT_TRUE(showsTheTimeLeft()) << "after " << waited << " s";
+    if (second > 0) {
+      EXPECT_NEAR(waited, 1, 0.02);
+    }
+  }
+
+  const DateTime end = Global::pChallenge().RefreshTime();
+  game().Background();
+  game().SetClock(end.AddSeconds(-4.5));
+  game().Foreground();
+  game().Wait(2);
+  for (int rests = 0; rests < 6 && Global::pChallenge().RefreshTime() == end; ++rests) {
+    EXPECT_GT(rest(), 0.4);
+    if (DateTime::Now() < end) {
+      EXPECT_TRUE(showsTheTimeLeft());
+    }
+  }
+  EXPECT_GT(Global::pChallenge().RefreshTime(), end);
+  EXPECT_TRUE(IsTextVisible("48:00:00")) << "a new period of two days";
+  // The new countdown's first step, and the period's save, come between.
+  double waited = 0;
+  for (int rests = 0; rests < 5 && !IsTextVisible("47:59:59"); ++rests) waited += rest();
+  EXPECT_NEAR(waited, 1, 0.02) << "a frame or less late, however long the countdown";
 }
 
 TEST_F(MainScreen, CoinsFlyFromAPopupToTheCounter) {

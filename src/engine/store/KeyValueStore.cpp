@@ -1,5 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -9,13 +10,11 @@ namespace twinpath {
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& file)
     : file_(std::make_unique<SaveFile>(file)), values_(file_->Load()) {
-  if (!file_->IsSound()) Save();
+  // The game's clock starts with its store.
+  if (!file_->IsSound()) Save(0);
 }
 
-KeyValueStore::~KeyValueStore() {
-  commitsUntilRetry_ = 0;
-  Commit();
-}
+KeyValueStore::~KeyValueStore() { Commit(std::numeric_limits<double>::infinity()); }
 
 const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
   const auto entry = values_.find(key);
@@ -62,10 +61,16 @@ void KeyValueStore::DeleteAll() {
   values_.clear();
 }
 
-void KeyValueStore::Commit() {
-  if (unsaved_.empty() && file_->IsSound()) return;
-  if (commitsUntilRetry_ > 0 && --commitsUntilRetry_ > 0) return;
-  Save();
+bool KeyValueStore::HasUnsaved() const { return !unsaved_.empty() || !file_->IsSound(); }
+
+void KeyValueStore::Commit(double now) {
+  // Frame lengths sum to a hair less than the time waited for.
+  constexpr double kSlack = 1e-5;
+  if (now + kSlack >= NextCommit()) Save(now);
+}
+
+double KeyValueStore::NextCommit() const {
+  return HasUnsaved() ? retryAt_ : std::numeric_limits<double>::infinity();
 }
 
 std::optional<KeyValueStore::Trouble> KeyValueStore::TakeTrouble() {
@@ -75,12 +80,17 @@ std::optional<KeyValueStore::Trouble> KeyValueStore::TakeTrouble() {
   return std::nullopt;
 }
 
-void KeyValueStore::Save() {
+bool KeyValueStore::HasTroubleToTell() const {
+  return std::ranges::any_of(told_, [](const auto& trouble) { return !trouble.second; });
+}
+
+void KeyValueStore::Save(double now) {
   if (file_->Save(values_, unsaved_)) {
     unsaved_.clear();
+    retryAt_ = kNoWait;
   } else {
     told_.try_emplace(Trouble::CannotSave, false);
-    commitsUntilRetry_ = kCommitsPerRetry;
+    retryAt_ = now + kRetrySeconds;
   }
   if (file_->MetDamage()) told_.try_emplace(Trouble::DamagedSave, false);
 }

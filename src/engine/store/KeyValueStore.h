@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,12 +30,12 @@ class KeyValueStore {
     CannotSave,   ///< The disk takes no writes; they wait in memory until it does.
   };
 
-  /// While the disk takes no writes, only one `Commit` in this many tries it.
-  static constexpr int kCommitsPerRetry = 120;
+  /// While the disk takes no writes, `Commit` tries it again only this long after the last try.
+  static constexpr double kRetrySeconds = 2;
 
   /// Throws `StoreError` when the folder is unwritable or another copy of the game holds this save.
   explicit KeyValueStore(const std::filesystem::path& file);
-  /// Commits.
+  /// Commits, also before the time to try again.
   ~KeyValueStore();
 
   const Value* Find(std::string_view key) const;
@@ -51,20 +52,27 @@ class KeyValueStore {
   void Delete(std::string_view key);
   void DeleteAll();
 
-  /// Saves all writes since the last commit in one transaction. Call it once a frame; it is free when nothing
-  /// changed.
-  void Commit();
+  /// Saves all writes since the last commit in one transaction. Call it once a frame with the game's time, in
+  /// seconds; it is free when nothing changed.
+  void Commit(double now);
+  /// The game's time from which `Commit` has something to do: infinite while all is saved.
+  double NextCommit() const;
 
   /// The next thing to tell the player. Each kind of trouble is handed out once.
   std::optional<Trouble> TakeTrouble();
+  bool HasTroubleToTell() const;
 
  private:
-  void Save();
+  static constexpr double kNoWait = -std::numeric_limits<double>::infinity();
+
+  bool HasUnsaved() const;
+  void Save(double now);
 
   std::unique_ptr<SaveFile> file_;
   Values values_;
   std::set<std::string> unsaved_;
-  int commitsUntilRetry_ = 0;
+  /// After a failed write, when to try again.
+  double retryAt_ = kNoWait;
   std::map<Trouble, bool> told_;
 };
 

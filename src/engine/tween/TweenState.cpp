@@ -32,9 +32,10 @@ void TweenState::Advance(float seconds) {
 
 double TweenState::SecondsToChange() const {
   if (!started_) return std::max(delay - time_, 0.0);
-  const bool isTimer = !begin_ && steps_.empty() && !onUpdate && duration_ > 0;
-  if (!isTimer) return 0;
-  return std::max(delay + duration_ * (loop_ + 1) - time_, 0.0);
+  if (!steps_.empty() || onUpdate || duration_ == 0) return 0;
+  if (!begin_) return std::max(delay + duration_ * (loop_ + 1) - time_, 0.0);
+  const bool isStepped = nextChange && loops == 1 && ease == Ease::Linear && !reversed_;
+  return isStepped ? std::max(delay + duration_ * nextChange() - time_, 0.0) : 0;
 }
 
 void TweenState::Kill(bool complete) {

@@ -28,7 +28,8 @@ class TweenState {
   bool IsNested() const { return nested_; }
   double TotalSeconds() const { return delay + duration_ * loops; }
   /// Time until it next changes anything or calls back, while it plays: zero when that may be in the next
-  /// step. Only a delay, or a tween that drives nothing and is only a timer, waits longer.
+  /// step. Only a delay, a tween that drives nothing and is only a timer, or one played once and linearly
+  /// that knows its `nextChange`, waits longer.
   double SecondsToChange() const;
 
   void Advance(float seconds);
@@ -52,6 +53,9 @@ class TweenState {
   /// Stopped by `Tweens::PauseAll`. Apart from `paused`, so that undoing the one leaves the other.
   bool suspended = false;
   Callback<> onStart, onUpdate, onLoop, onComplete;
+  /// For a tween that shows its way in steps: the part of the way, up to 1, at which what it shows next
+  /// changes.
+  std::function<double()> nextChange;
 
  private:
   struct Step {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 
 #include "engine/scene/Node.h"
@@ -116,6 +117,26 @@ Tween Value(const Object* owner, float from, float to, float seconds, std::funct
   return Tween(TweenState::Launch(owner, seconds, [from, to, set = std::move(set)] {
     return [from, to, set](float way) { set(Between(from, to, way)); };
   }));
+}
+
+Tween Count(const Object* owner, float from, int to, float seconds, std::function<void(int)> set) {
+  const double span = to - double{from};
+  const auto whole = [from, to, span](double way) {
+    if (way == 1) return to;
+    const double number = from + span * way;
+    return static_cast<int>(span < 0 ? std::ceil(number) : std::floor(number));
+  };
+  auto shown = std::make_shared<int>(whole(0));
+  auto state = TweenState::Launch(owner, seconds, [whole, shown, set = std::move(set)] {
+    return [whole, shown, set](float way) { set(*shown = whole(way)); };
+  });
+  state->nextChange = [from, span, shown] {
+    if (span == 0) return 1.0;
+    const double next = (*shown + (span < 0 ? -1 : 1) - double{from}) / span;
+    // A little later, so that the way as a float, which the number is shown from, has passed it too.
+    return std::min(next * (1 + 0x1p-23), 1.0);
+  };
+  return Tween(std::move(state)).SetEase(Ease::Linear);
 }
 
 Tween MoveTo(Node& node, Vec2 position, float seconds) {

@@ -24,6 +24,10 @@ namespace Tweens {
 Tween Delay(float seconds, Callback<> callback);
 /// Hands `set` a number on its way from `from` to `to`.
 Tween Value(const Object* owner, float from, float to, float seconds, std::function<void(float)> set);
+/// Hands `set` the whole number on the way from `from` to `to` at an even pace, rounded away from `to`: a
+/// countdown of seconds shows a second begun as a whole one and reaches `to` only at its end. Between two
+/// numbers it asks for no frame.
+Tween Count(const Object* owner, float from, int to, float seconds, std::function<void(int)> set);
 
 // Positions are local unless the name says otherwise.
 

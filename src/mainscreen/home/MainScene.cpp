@@ -1,7 +1,6 @@
 #include "mainscreen/home/MainScene.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/core.h>
 
@@ -184,12 +183,12 @@ void MainScene::StartCountdown() {
   // To the end itself, which need not fall on a whole second of the clock.
   const auto seconds =
       static_cast<float>(std::max(0.0, challenge.RefreshTime().SecondsSince(DateTime::Now())));
-  // A second begun shows as a whole one, as `GetTimeRemaining` counts it: 0 only at the end.
-  const Callback<float> show{
-      this, [this](float left) { chTimeTex->SetText(CountdownText(static_cast<int>(std::ceil(left)))); }};
-  show(seconds);
+  // A second begun shows as a whole one, as `GetTimeRemaining` counts it: 0 only at the end. Between two
+  // seconds the screen waits.
+  const auto show = [this](int left) { chTimeTex->SetText(CountdownText(left)); };
+  show(challenge.GetTimeRemaining());
   chTw.Kill();
-  chTw = TweenMgr::NumberTo(seconds, seconds, 0, show).SetEase(Ease::Linear).OnComplete(this, [this] {
+  chTw = Tweens::Count(this, seconds, 0, seconds, show).OnComplete(this, [this] {
     // The screen's frames may have run ahead of the clock; a period is renewed only once it has ended.
     if (Global::pChallenge().GetTimeRemaining() == 0) {
       Global::pChallenge().Reset();

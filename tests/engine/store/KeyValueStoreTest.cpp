@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <random>
 
@@ -43,7 +44,7 @@ TEST_F(KeyValueStoreTest, KeepsValuesAndTheirTypesAcrossAReopen) {
   {
     KeyValueStore store(file_);
     store.Set("old", 1);
-    store.Commit();
+    store.Commit(0);
     store.DeleteAll();
     store.Set("int", -7);
     store.Set("float", 2.0f);
@@ -51,7 +52,7 @@ TEST_F(KeyValueStoreTest, KeepsValuesAndTheirTypesAcrossAReopen) {
     store.Set("empty", "");
     store.Set(awkward, awkward);
     store.Set("gone", 1);
-    store.Commit();
+    store.Commit(0);
     store.Delete("gone");
   }
   KeyValueStore store(file_);
@@ -88,7 +89,7 @@ TEST_F(KeyValueStoreTest, AKilledProcessLeavesWholeCommitsOnly) {
         store.Set("hints", count);
         store.Set("receipt", std::string(count % 5000, 'r'));
         store.Set("gold", -count);
-        store.Commit();
+        store.Commit(count);
         if (awaitCommit && count == bought + 1) raise(SIGSTOP);
       }
     }
@@ -164,10 +165,11 @@ TEST_F(KeyValueStoreTest, AFullDiskLeavesTheLastGoodSave) {
     FullDisk full;
     KeyValueStore store(file_);
     store.Set("gold", store.GetInt("gold") + 1);
-    store.Commit();
+    store.Commit(1);
     EXPECT_EQ(store.GetInt("gold"), 11);
     EXPECT_EQ(store.TakeTrouble(), Trouble::CannotSave);
-    for (int i = 0; i < 2 * KeyValueStore::kCommitsPerRetry; ++i) store.Commit();
+    EXPECT_EQ(store.NextCommit(), 1 + KeyValueStore::kRetrySeconds);
+    for (int retry = 1; retry <= 2; ++retry) store.Commit(1 + retry * KeyValueStore::kRetrySeconds);
     EXPECT_EQ(store.TakeTrouble(), std::nullopt);
   }
   KeyValueStore store(file_);
@@ -181,14 +183,22 @@ TEST_F(KeyValueStoreTest, SavingResumesWhenTheDiskHasRoomAgain) {
     std::optional<FullDisk> full(std::in_place);
     KeyValueStore store(file_);
     store.Set("gold", gold);
-    store.Commit();
+    store.Commit(0);
     full.reset();
+    EXPECT_TRUE(store.HasTroubleToTell());
     EXPECT_EQ(store.TakeTrouble(), Trouble::CannotSave);
-    for (int i = 0; i < KeyValueStore::kCommitsPerRetry; ++i) store.Commit();
+    EXPECT_FALSE(store.HasTroubleToTell());
 
-    TempFolder snapshot;
-    std::filesystem::copy(folder_.Path(), snapshot.Path());
-    EXPECT_EQ(KeyValueStore(snapshot / "save.db").GetInt("gold"), gold);
+    const auto saved = [this] {
+      TempFolder snapshot;
+      std::filesystem::copy(folder_.Path(), snapshot.Path());
+      return KeyValueStore(snapshot / "save.db").GetInt("gold");
+    };
+    store.Commit(KeyValueStore::kRetrySeconds / 2);
+    EXPECT_NE(saved(), gold) << "the disk is tried again only after a while";
+    store.Commit(KeyValueStore::kRetrySeconds);
+    EXPECT_EQ(saved(), gold);
+    EXPECT_TRUE(std::isinf(store.NextCommit()));
   }
 }
 

@@ -124,7 +124,7 @@ void FillTheDisk(Session& session, Round& round) {
   };
   Require(onDisk() == before, "the last good save is not intact");
   if (App().IsQuitting()) return;
-  game.Wait((KeyValueStore::kCommitsPerRetry + 1) * Driver::kFrameSeconds);
+  game.Wait(KeyValueStore::kRetrySeconds + Driver::kFrameSeconds);
   Require(onDisk() == CurrentSave(), "saving has not resumed");
   round.Count("disks", "full");
 }
