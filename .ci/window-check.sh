@@ -28,7 +28,8 @@ message_window() {
 # player would; the window and its button must be on the screen.
 press_ok() {
   local info x y width height screen ok_x ok_y
-  info=$(xwininfo -id "$1")
+  # The window may have closed since it was found.
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 0
   x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
   y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
   width=$(sed -n 's/^ *Width: *//p' <<<"$info")
@@ -53,10 +54,15 @@ refuses() {
   refusing=$!
   for _ in $(seq 150); do
     kill -0 "$refusing" 2>/dev/null || break
-    if [ $expect = yes ] && [ $shown = no ] && message=$(message_window); then
+    # Until the window is on the screen a click would miss it, and a busy machine may draw it late: so OK is
+    # pressed once it shows, and again while it stays.
+    if [ $expect = yes ] && message=$(message_window) &&
+      xwininfo -id "$message" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      if [ $shown = no ]; then
+        width=$(xwininfo -id "$message" | sed -n 's/^ *Width: *//p')
+        [ "$width" -le 640 ] || fail "the message window is $width pixels wide: its lines did not wrap: $sentence"
+      fi
       shown=yes
-      width=$(xwininfo -id "$message" | sed -n 's/^ *Width: *//p')
-      [ "$width" -le 640 ] || fail "the message window is $width pixels wide: its lines did not wrap: $sentence"
       press_ok "$message"
     fi
     sleep 0.2
