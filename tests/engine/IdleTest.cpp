@@ -114,6 +114,15 @@ TEST_F(IdleTest, ACountWaitsFromOneWholeNumberToTheNext) {
   }
 }
 
+TEST_F(IdleTest, ACountFromBeyondTheWholeNumbersShowsTheLargest) {
+  std::vector<int> counted;
+  Tweens::Count(&sleeper, 3e9f, 0, 3e9f, [&](int n) { counted.push_back(n); });
+  game().Step();
+  ASSERT_FALSE(counted.empty());
+  EXPECT_EQ(counted.back(), std::numeric_limits<int>::max());
+  EXPECT_GT(App().IdleSeconds(), 1) << "it still says when its next number comes";
+}
+
 TEST_F(IdleTest, MessagesAndRepliesThatWaitAreDueAtOnce) {
   EXPECT_TRUE(std::isinf(Idle()));
   App().SendMessage("Nobody", "call", "");

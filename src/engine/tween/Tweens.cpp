@@ -124,7 +124,10 @@ Tween Count(const Object* owner, float from, int to, float seconds, std::functio
   const auto whole = [from, to, span](double way) {
     if (way == 1) return to;
     const double number = from + span * way;
-    return static_cast<int>(span < 0 ? std::ceil(number) : std::floor(number));
+    // A count may start beyond the whole numbers, such as from a date that a damaged save puts far away.
+    return static_cast<int>(std::clamp<double>(span < 0 ? std::ceil(number) : std::floor(number),
+                                               std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
   };
   auto shown = std::make_shared<int>(whole(0));
   auto state = TweenState::Launch(owner, seconds, [whole, shown, set = std::move(set)] {

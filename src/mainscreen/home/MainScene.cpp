@@ -35,6 +35,7 @@
 #include "playerdata/ads/NativeUtils.h"
 #include "playerdata/cloud/DBMgr.h"
 #include "playerdata/records/DB.h"
+#include "playerdata/records/Limits.h"
 #include "playerdata/records/Milestones.h"
 #include "playerdata/records/Storage.h"
 
@@ -181,8 +182,8 @@ void MainScene::ShowChallengeMarks() {
 void MainScene::StartCountdown() {
   const Challenge::ChallengeMgr& challenge = Global::pChallenge();
   // To the end itself, which need not fall on a whole second of the clock.
-  const auto seconds =
-      static_cast<float>(std::max(0.0, challenge.RefreshTime().SecondsSince(DateTime::Now())));
+  const auto seconds = static_cast<float>(
+      std::clamp<double>(challenge.RefreshTime().SecondsSince(DateTime::Now()), 0, Limits::kLargestCount));
   // A second begun shows as a whole one, as `GetTimeRemaining` counts it: 0 only at the end. Between two
   // seconds the screen waits.
   const auto show = [this](int left) { chTimeTex->SetText(CountdownText(left)); };
