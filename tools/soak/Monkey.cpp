@@ -43,7 +43,7 @@ void Monkey::Play(int inputs) {
     if (dice_.Percent(2)) ChangeMood();
     Act();
     watchdog_.Check();
-    if (dice_.Percent(mood_ == Mood::Frantic ? 5 : 25)) {
+    if (dice_.Percent(mood_ == Mood::Frantic ? 1 : 4)) {
       Rest();
     } else {
       Wait(mood_ == Mood::Frantic ? dice_.Between(0, 3) : dice_.Between(0, 30));
