@@ -53,6 +53,21 @@ class MissingLayout : public LevelTest, public testing::WithParamInterface<Loss>
   }
 };
 
+/// Wins the level after `passed` with `banner` on the win dialog, taps it in vain, and goes on to the next
+/// level.
+void TapTheWinBanner(MissingLayout& test, int passed, std::string_view banner) {
+  Driver& game = test.game();
+  StartAtMainScreen(game, passed);
+  Storage::SetWinAdvGoldOpenCondition(40);  // an offer of gold would take the banner's place
+  game.Tap("LvBtn");
+  Playthrough(game).UntilWinButtons();
+  test.TapToNoAvail(banner, "GameScene");
+  game.Tap("NextBtn");
+  AwaitClosed(game, "WinDialog");
+  AwaitBoard(game);
+  EXPECT_EQ(Global::pLevel().nCurLv(), passed + 1);
+}
+
 const Loss kLosses[] = {
     {"_ScenePrefab/StarMapScene",
      [](MissingLayout& test) {
@@ -75,19 +90,7 @@ const Loss kLosses[] = {
        test.TapToNoAvail("ParkBtn");
      }},
     // The win dialog's banner to the park, like the lose dialog's way home, gives the other ways back.
-    {"_ScenePrefab/AmusementParkScene",
-     [](MissingLayout& test) {
-       Driver& game = test.game();
-       StartAtMainScreen(game, 20);
-       Storage::SetWinAdvGoldOpenCondition(40);  // an offer of gold would take the banner's place
-       game.Tap("LvBtn");
-       Playthrough(game).UntilWinButtons();
-       test.TapToNoAvail("ParkBanner", "GameScene");
-       game.Tap("NextBtn");
-       AwaitClosed(game, "WinDialog");
-       AwaitBoard(game);
-       EXPECT_EQ(Global::pLevel().nCurLv(), 21);
-     }},
+    {"_ScenePrefab/AmusementParkScene", [](MissingLayout& test) { TapTheWinBanner(test, 20, "ParkBanner"); }},
     {"_ScenePrefab/GameFindSameScene",
      [](MissingLayout& test) {
        StartAtPark(test.game());
@@ -118,18 +121,7 @@ const Loss kLosses[] = {
      }},
     // The win dialog's banner to the challenge gives the other ways back.
     {"_ScenePrefab/ChallengeScene",
-     [](MissingLayout& test) {
-       Driver& game = test.game();
-       StartAtMainScreen(game, 30);
-       Storage::SetWinAdvGoldOpenCondition(40);  // an offer of gold would take the banner's place
-       game.Tap("LvBtn");
-       Playthrough(game).UntilWinButtons();
-       test.TapToNoAvail("ChallengeBanner", "GameScene");
-       game.Tap("NextBtn");
-       AwaitClosed(game, "WinDialog");
-       AwaitBoard(game);
-       EXPECT_EQ(Global::pLevel().nCurLv(), 31);
-     }},
+     [](MissingLayout& test) { TapTheWinBanner(test, 30, "ChallengeBanner"); }},
     // Hard mode is earned, but its map cannot come: the challenge stays as it was.
     {"_ScenePrefab/HellChallengeScene",
      [](MissingLayout& test) {
