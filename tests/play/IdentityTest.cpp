@@ -214,6 +214,16 @@ TEST_F(IdentityTest, TheChannelReportsAnAgeOrEndsThePlay) {
   }
 }
 
+TEST_F(IdentityTest, TheEndOfPlayIsShownOnceWhateverElseReportsIt) {
+  LaunchMinor(DateTime(2026, 3, 4, 23), 63, 0);
+  AwaitDialog(game(), kEnd);
+  // The channel reports the age of a minor, so the time is counted again, and still it is night.
+  App().SendMessage("NativeBridge", "sdkCall", "login|succ|12");
+  App().SendMessage("NativeBridge", "sdkCall", "login|fail|exit");
+  game().Wait(2.5f);
+  EXPECT_EQ(std::ranges::count(OpenDialogs(), kEnd), 1);
+}
+
 class IdentityServiceTest : public IdentityTest {
  protected:
   IdentityServiceTest() {

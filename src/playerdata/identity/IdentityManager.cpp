@@ -90,9 +90,13 @@ void IdentityManager::checkTime() {
 }
 
 void IdentityManager::showGameEndPop(std::string_view msg) {
+  // A second reason to stop, such as the channel's report of an age while the day's time is up, changes
+  // nothing: the play is ending already.
+  if (pop_) return;
   IdentityPopDialog* pop = IdentityPopDialog::Create(msg);
   // The limit holds even when it cannot be shown.
   if (!pop) return App().Quit();
+  pop_ = pop;
   pop->func_callback_close = {this, [] { App().Quit(); }};
 }
 

@@ -6,6 +6,8 @@
 
 namespace twinpath {
 
+class IdentityPopDialog;
+
 /// Whether a minor's play time is being counted.
 enum class IdentityState { Time, Lock };
 
@@ -23,7 +25,7 @@ class IdentityManager : public Component {
   void changeState(IdentityState next) { state = next; }
   /// Ends the play when a limit for minors has been reached.
   void checkTime();
-  /// Covers the game with a message, and quits when that is closed.
+  /// Covers the game with a message, and quits when that is closed; once, however often it is asked.
   void showGameEndPop(std::string_view msg);
   /// Says why the identity is needed, and then asks for it.
   void showVerifyHintDialog();
@@ -42,6 +44,8 @@ class IdentityManager : public Component {
   /// Seconds of play that are not in the record yet.
   float playTimer = 0;
   IdentityState state = IdentityState::Lock;
+  /// The message that ends the play, while it is up.
+  Ref<IdentityPopDialog> pop_;
 };
 
 }  // namespace twinpath
